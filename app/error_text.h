@@ -1,0 +1,11 @@
+// The text of the default error report: the exception's message, with a
+// full stop added when its last character sorts after ".".
+#pragma once
+
+#include <string>
+
+namespace kapto {
+
+std::string ErrorReportText(std::string message);
+
+}  // namespace kapto

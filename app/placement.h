@@ -1,0 +1,35 @@
+// The main window's position and size, kept between runs as the string
+// values "Top", "Left", "Height" and "Width" (outer frame, screen pixels)
+// under the program's registry key.
+#pragma once
+
+#include "platform/registry.h"
+
+namespace kapto {
+
+// The main window's outer bounds, as placement reads and sets them.
+class TPlacementWindow {
+ public:
+  virtual ~TPlacementWindow() = default;
+  virtual int Top() const = 0;
+  virtual int Left() const = 0;
+  virtual int Height() const = 0;
+  virtual int Width() const = 0;
+  virtual void SetTop(int value) = 0;
+  virtual void SetLeft(int value) = 0;
+  virtual void SetHeight(int value) = 0;
+  virtual void SetWidth(int value) = 0;
+  virtual bool Maximized() const = 0;
+};
+
+inline constexpr const char* kPlacementKey = "Software\\Varnel\\kapto";
+
+// Applies the stored values in order until one is missing or not an integer;
+// the values before it stay applied. Reports nothing.
+void LoadPlacement(TRegistry& registry, TPlacementWindow& window);
+
+// Writes the current bounds unless the window is maximised. Registry errors
+// are raised to the caller.
+void SavePlacement(TRegistry& registry, const TPlacementWindow& window);
+
+}  // namespace kapto

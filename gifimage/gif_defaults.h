@@ -1,0 +1,22 @@
+// The program-wide defaults that a new TGIFImage takes its settings from.
+// They are variables so that a program could change them; Kapto never does.
+#pragma once
+
+#include "gifimage/gif_types.h"
+
+namespace kapto {
+
+extern TGIFDrawOptions GIFImageDefaultDrawOptions;
+extern TColorReduction GIFImageDefaultColorReduction;
+extern int GIFImageDefaultColorReductionBits;
+extern TDitherMode GIFImageDefaultDitherMode;
+extern TGIFCompression GIFImageDefaultCompression;
+extern int GIFImageDefaultThreadPriority;
+extern int GIFImageDefaultAnimationSpeed;
+
+// True when the screen has at most 8 bits per pixel. Only drawing would read
+// them; the encoder does not.
+extern bool PaletteDevice;
+extern bool DoAutoDither;
+
+}  // namespace kapto

@@ -1,0 +1,15 @@
+// GIFException: the one exception class that the GIF classes raise.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/errors.h"
+
+namespace kapto {
+
+class GIFException : public EInvalidGraphic {
+ public:
+  explicit GIFException(const std::string& message) : EInvalidGraphic(message) {}
+};
+
+}  // namespace kapto

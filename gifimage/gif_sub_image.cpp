@@ -1,0 +1,389 @@
+#include "gifimage/gif_sub_image.h"
+
+#include <cstring>
+
+#include "gifimage/dib_reader.h"
+#include "gifimage/gif_defaults.h"
+#include "gifimage/gif_exception.h"
+#include "gifimage/gif_extension.h"
+#include "gifimage/gif_header.h"
+#include "gifimage/gif_image.h"
+#include "gifimage/gif_messages.h"
+#include "gifimage/lzw_encoder.h"
+#include "gifimage/reduce_colors.h"
+#include "platform/graphics/picture.h"
+
+namespace kapto {
+
+TGIFSubImage::TGIFSubImage(TGIFImage* document)
+    : TGIFItem(document),
+      colorMap_(std::make_unique<TGIFLocalColorMap>(this)),
+      extensionList_(std::make_unique<TGIFExtensionList>(document)) {}
+
+TGIFSubImage::~TGIFSubImage() {
+  // An image destroyed by its owner other than through the list leaves the
+  // list first; the list itself always takes an image out before deleting it.
+  if (document_) {
+    if (auto owner = document_->Images().Remove(this)) owner.release();
+  }
+  Clear();
+}
+
+void TGIFSubImage::Clear() {
+  extensionList_->Clear();
+  colorMap_->Clear();
+  FreeImage();
+  DoSetBounds(descriptor_.Left, descriptor_.Top, descriptor_.Width, 0);
+  DoSetBounds(descriptor_.Left, descriptor_.Top, 0, 0);
+  transparentFlag_ = false;
+  controlExtension_ = nullptr;
+  FreeBitmap();
+  FreeMask();
+}
+
+bool TGIFSubImage::GetEmpty() const {
+  return !pixelData_ || pixelDataSize_ == 0 || descriptor_.Height == 0 || descriptor_.Width == 0;
+}
+
+void TGIFSubImage::NewImage() {
+  FreeImage();
+  const std::size_t size =
+      static_cast<std::size_t>(descriptor_.Height) * static_cast<std::size_t>(descriptor_.Width);
+  if (size != 0) pixelData_ = std::make_unique<std::uint8_t[]>(size);  // zero-filled
+  pixelDataSize_ = size;
+}
+
+void TGIFSubImage::FreeImage() {
+  pixelData_.reset();
+  pixelDataSize_ = 0;
+}
+
+void TGIFSubImage::NewBitmap() {
+  FreeBitmap();
+  bitmap_ = std::make_unique<TBitmap>();
+}
+
+void TGIFSubImage::FreeBitmap() { bitmap_.reset(); }
+
+void TGIFSubImage::FreeMask() { maskNeeded_ = true; }
+
+std::uint16_t TGIFSubImage::GetBounds(int index) const {
+  switch (index) {
+    case 1:
+      return descriptor_.Left;
+    case 2:
+      return descriptor_.Top;
+    case 3:
+      return descriptor_.Width;
+    case 4:
+      return descriptor_.Height;
+    default:
+      return 0;
+  }
+}
+
+void TGIFSubImage::SetBounds(int index, std::uint16_t value) {
+  int left = descriptor_.Left, top = descriptor_.Top;
+  int width = descriptor_.Width, height = descriptor_.Height;
+  switch (index) {
+    case 1:
+      left = value;
+      break;
+    case 2:
+      top = value;
+      break;
+    case 3:
+      width = value;
+      break;
+    case 4:
+      height = value;
+      break;
+    default:
+      return;
+  }
+  DoSetBounds(left, top, width, height);
+}
+
+void TGIFSubImage::DoSetBounds(int left, int top, int width, int height) {
+  const bool sizeChanged = width != descriptor_.Width || height != descriptor_.Height;
+  descriptor_.Left = static_cast<std::uint16_t>(left);
+  descriptor_.Top = static_cast<std::uint16_t>(top);
+  descriptor_.Width = static_cast<std::uint16_t>(width);
+  descriptor_.Height = static_cast<std::uint16_t>(height);
+  if (sizeChanged) {
+    FreeBitmap();
+    FreeMask();
+    FreeImage();
+    NewImage();
+  }
+  if (!document_) return;
+  bool warned = false;
+  const int right = descriptor_.Left + descriptor_.Width;
+  if (document_->Width() < right) {
+    if (document_->Width() >= 1) {
+      Warning(gsWarning, gif_messages::kImageWidthTooSmall);
+      warned = true;
+    }
+    document_->SetWidth(right);
+  }
+  const int bottom = descriptor_.Top + descriptor_.Height;
+  if (document_->Height() < bottom) {
+    if (document_->Height() > 0) {
+      Warning(gsWarning, gif_messages::kImageHeightTooSmall);
+      warned = true;
+    }
+    document_->SetHeight(bottom);
+  }
+  if (warned) Warning(gsWarning, gif_messages::kImageExceedsScreen);
+}
+
+void TGIFSubImage::SetInterlaced(bool value) {
+  if (value) {
+    descriptor_.PackedFields |= 0x40;
+  } else {
+    descriptor_.PackedFields &= ~0x40;
+  }
+}
+
+TGIFVersion TGIFSubImage::GetVersion() const {
+  if (colorMap_->Sorted() || extensionList_->Count() > 0) return gv89a;
+  return gv87a;
+}
+
+TGIFColorMap& TGIFSubImage::GetActiveColorMap() {
+  if (colorMap_->Count() > 0) return *colorMap_;
+  if (document_ && document_->Header().ColorMap().Count() > 0) return document_->Header().ColorMap();
+  return *colorMap_;
+}
+
+void TGIFSubImage::PaletteChanged() {
+  if (!palette_) return;
+  palette_.reset();
+  if (bitmap_ && bitmap_->Palette()) {
+    FreeBitmap();
+    if (document_) document_->MarkPaletteModified();
+  }
+}
+
+void TGIFSubImage::Assign(TPersistent* source) {
+  if (source == this) return;
+  if (!source) {
+    Clear();
+  } else if (auto* image = dynamic_cast<TGIFSubImage*>(source)) {
+    AssignSubImage(*image);
+  } else if (auto* bitmap = dynamic_cast<TBitmap*>(source)) {
+    AssignBitmap(*bitmap);
+  } else if (auto* picture = dynamic_cast<TPicture*>(source)) {
+    Assign(picture->Graphic());
+  } else {
+    // Other graphics would be drawn into a bitmap first; drawing is not
+    // built, so they fail like any other unknown source.
+    TGIFItem::Assign(source);
+  }
+}
+
+void TGIFSubImage::AssignSubImage(const TGIFSubImage& source) {
+  Clear();
+  colorMap_->Assign(source.colorMap_.get());
+  DoSetBounds(source.Left(), source.Top(), source.Width(), source.Height());
+  descriptor_.PackedFields = source.descriptor_.PackedFields;
+  if (source.pixelData_ && pixelData_) {
+    std::memcpy(pixelData_.get(), source.pixelData_.get(), pixelDataSize_);
+  }
+  if (source.bitmap_) {
+    NewBitmap();
+    bitmap_->Assign(source.bitmap_.get());
+  }
+  transparentFlag_ = source.transparentFlag_;
+}
+
+void TGIFSubImage::AssignBitmap(TBitmap& source) {
+  Clear();
+  if (source.Empty()) return;
+  SetBounds(3, static_cast<std::uint16_t>(source.Width()));
+  SetBounds(4, static_cast<std::uint16_t>(source.Height()));
+
+  TPixelFormat format = source.PixelFormat();
+  if (format == TPixelFormat::pf1bit || format == TPixelFormat::pf4bit ||
+      format == TPixelFormat::pf8bit) {
+    NewBitmap();
+    bitmap_->Assign(&source);
+  } else {
+    const TColorReduction reduction =
+        document_ ? document_->ColorReduction() : GIFImageDefaultColorReduction;
+    const TDitherMode dither = document_ ? document_->DitherMode() : GIFImageDefaultDitherMode;
+    const int bits = document_ ? document_->ReductionBits() : GIFImageDefaultColorReductionBits;
+    bitmap_ = ReduceColors(source, reduction, dither, bits, nullptr);
+    format = bitmap_->PixelFormat();
+  }
+  NewImage();
+  ReportProgress(TProgressStage::psStarting, 0);
+  try {
+    ImportPixels(*bitmap_, format);
+  } catch (...) {
+    ReportProgress(TProgressStage::psEnding, 0);
+    throw;
+  }
+  // A transparent source would get a transparent colour and a graphic
+  // control extension here; captured pictures never are transparent, and
+  // that extension is not built.
+  ReportProgress(TProgressStage::psEnding, 100);
+}
+
+void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
+  if (format != TPixelFormat::pf1bit && format != TPixelFormat::pf4bit &&
+      format != TPixelFormat::pf8bit && format != TPixelFormat::pf24bit) {
+    format = TPixelFormat::pf24bit;
+  }
+  const TDIBReader reader(bitmap, format);
+  switch (format) {
+    case TPixelFormat::pf8bit:
+      if (bitmap.HandleType() == TBitmapHandleType::bmDIB) {
+        colorMap_->ImportDIBColors(bitmap.Canvas().Handle());
+      } else {
+        colorMap_->ImportPalette(bitmap.Palette());
+      }
+      ImportRows8(reader);
+      break;
+    case TPixelFormat::pf4bit:
+      colorMap_->ImportPalette(bitmap.Palette());
+      ImportRows4(reader);
+      break;
+    case TPixelFormat::pf1bit:
+      colorMap_->ImportPalette(bitmap.Palette());
+      ImportRows1(reader);
+      break;
+    default:
+      ImportRows24(reader);
+      break;
+  }
+}
+
+void TGIFSubImage::ImportRows8(const TDIBReader& reader) {
+  const int width = Width(), height = Height();
+  std::uint8_t* dest = pixelData_.get();
+  for (int y = 0; y < height; ++y, dest += width) {
+    RowProgress(y);
+    std::memcpy(dest, reader.RowAddress(y), static_cast<std::size_t>(width));
+  }
+}
+
+void TGIFSubImage::ImportRows4(const TDIBReader& reader) {
+  const int width = Width(), height = Height();
+  std::uint8_t* dest = pixelData_.get();
+  for (int y = 0; y < height; ++y, dest += width) {
+    RowProgress(y);
+    const std::uint8_t* src = reader.RowAddress(y);
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t pair = src[x / 2];
+      dest[x] = (x & 1) ? (pair & 0x0F) : (pair >> 4);
+    }
+  }
+}
+
+void TGIFSubImage::ImportRows1(const TDIBReader& reader) {
+  const int width = Width(), height = Height();
+  std::uint8_t* dest = pixelData_.get();
+  for (int y = 0; y < height; ++y, dest += width) {
+    RowProgress(y);
+    const std::uint8_t* src = reader.RowAddress(y);
+    for (int x = 0; x < width; ++x) dest[x] = (src[x / 8] >> (7 - x % 8)) & 1;
+  }
+}
+
+void TGIFSubImage::ImportRows24(const TDIBReader& reader) {
+  // The last colours added, newest at the highest used slot; searched from
+  // the newest backwards before the map itself.
+  struct CachedColor {
+    TColor color;
+    std::uint8_t index;
+  };
+  constexpr int kCacheSize = 8;
+  CachedColor cache[kCacheSize];
+  int cached = 0, newest = -1;
+
+  const int width = Width(), height = Height();
+  std::uint8_t* dest = pixelData_.get();
+  for (int y = 0; y < height; ++y, dest += width) {
+    RowProgress(y);
+    const std::uint8_t* src = reader.RowAddress(y);
+    for (int x = 0; x < width; ++x, src += 3) {
+      const TColor color = RGB(src[2], src[1], src[0]);
+      int index = -1;
+      for (int i = 0, slot = newest; i < cached; ++i, slot = (slot + kCacheSize - 1) % kCacheSize) {
+        if (cache[slot].color == color) {
+          index = cache[slot].index;
+          break;
+        }
+      }
+      if (index < 0) {
+        index = colorMap_->AddUnique(color);
+        newest = (newest + 1) % kCacheSize;
+        cache[newest] = {color, static_cast<std::uint8_t>(index)};
+        if (cached < kCacheSize) ++cached;
+      }
+      dest[x] = static_cast<std::uint8_t>(index);
+    }
+  }
+}
+
+void TGIFSubImage::RowProgress(int row) {
+  if (row % 32 != 0 || !document_) return;
+  const int height = Height();
+  document_->ReportProgress(TProgressStage::psRunning, (row * 100 + height / 2) / height, false,
+                            gif_messages::kConverting);
+}
+
+void TGIFSubImage::ReportProgress(TProgressStage stage, int percent) {
+  if (document_) document_->ReportProgress(stage, percent, false, gif_messages::kConverting);
+}
+
+void TGIFSubImage::SaveToStream(TStream& stream) {
+  extensionList_->SaveToStream(stream);
+  if (GetEmpty()) return;
+  Prepare();
+  const TImageDescriptor& d = descriptor_;
+  const std::uint8_t bytes[10] = {d.Separator,
+                                  static_cast<std::uint8_t>(d.Left),
+                                  static_cast<std::uint8_t>(d.Left >> 8),
+                                  static_cast<std::uint8_t>(d.Top),
+                                  static_cast<std::uint8_t>(d.Top >> 8),
+                                  static_cast<std::uint8_t>(d.Width),
+                                  static_cast<std::uint8_t>(d.Width >> 8),
+                                  static_cast<std::uint8_t>(d.Height),
+                                  static_cast<std::uint8_t>(d.Height >> 8),
+                                  d.PackedFields};
+  stream.Write(bytes, sizeof bytes);
+  colorMap_->SaveToStream(stream);
+  Compress(stream);
+}
+
+void TGIFSubImage::Prepare() {
+  std::uint8_t packed = descriptor_.PackedFields;
+  if (colorMap_->Count() > 0) {
+    packed = static_cast<std::uint8_t>(0x80 | (colorMap_->Sorted() ? 0x20 : 0) |
+                                       ((colorMap_->GetBitsPerPixel() - 1) & 7) | (packed & 0x40));
+  } else {
+    packed &= 0x58;
+  }
+  descriptor_.PackedFields = packed;
+}
+
+void TGIFSubImage::Compress(TStream& stream) {
+  int bitsPerPixel, colorCount;
+  if (colorMap_->Count() > 0) {
+    colorCount = colorMap_->Count();
+    bitsPerPixel = colorMap_->GetBitsPerPixel();
+  } else {
+    bitsPerPixel = document_ ? document_->GetBitsPerPixel() : 0;
+    colorCount = 1 << bitsPerPixel;
+  }
+  const TGIFCompression compression =
+      document_ ? document_->Compression() : GIFImageDefaultCompression;
+  if (compression != gcLZW) throw GIFException(gif_messages::kUnsupportedCompression);
+  TLZWEncoder encoder;
+  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(), pixelData_.get(),
+                 colorCount);
+}
+
+}  // namespace kapto

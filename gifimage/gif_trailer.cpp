@@ -1,0 +1,12 @@
+#include "gifimage/gif_trailer.h"
+
+#include <cstdint>
+
+namespace kapto {
+
+void TGIFTrailer::SaveToStream(TStream& stream) {
+  const std::uint8_t trailer = 0x3B;
+  stream.Write(&trailer, 1);
+}
+
+}  // namespace kapto

@@ -1,0 +1,10 @@
+#include "picture/picture_commands.h"
+
+namespace kapto {
+
+int ZoomLevel = 0;
+bool SelectionComplete = false;
+
+TPictureCommands::TPictureCommands(TPictureControls controls) : c_(controls) {}
+
+}  // namespace kapto

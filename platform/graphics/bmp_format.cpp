@@ -1,0 +1,127 @@
+#include "platform/graphics/bmp_format.h"
+
+#include <cstring>
+
+#include "platform/graphics/dib.h"
+#include "platform/graphics/errors.h"
+#include "platform/graphics/pixel_rows.h"
+
+namespace kapto {
+
+namespace {
+
+[[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
+
+std::vector<std::uint8_t> BottomUpRows(const TBitmapImage& image) {
+  std::vector<std::uint8_t> rows(image.Stride() * static_cast<std::size_t>(image.Height()));
+  for (int y = 0; y < image.Height(); ++y)
+    std::memcpy(rows.data() + static_cast<std::size_t>(image.Height() - 1 - y) * image.Stride(),
+                image.Row(y), image.Stride());
+  return rows;
+}
+
+}  // namespace
+
+TDeviceFormat BMPLayout(const TBitmapImage& image) {
+  const TDeviceFormat& f = image.Format();
+  switch (f.bitsPerPixel) {
+    case 16: return TDeviceFormat::Rgb555();
+    case 24: return TDeviceFormat::TrueColor24();
+    case 32: return TDeviceFormat::TrueColor32();
+    default: {
+      TDeviceFormat indexed{f.bitsPerPixel, f.bitsPerPixel, 0, 0, 0, f.colormap};
+      indexed.colormap.resize(std::size_t{1} << f.bitsPerPixel);
+      return indexed;
+    }
+  }
+}
+
+void WriteBMP(TStream& stream, const TBitmapImage& image) {
+  if (image.Empty()) return;
+  const TDeviceFormat layout = BMPLayout(image);
+  const TBitmapImage converted = image.Format() == layout
+                                     ? TBitmapImage()
+                                     : ConvertImage(image, layout, TBitmapHandleType::bmDIB);
+  const TBitmapImage& dib = image.Format() == layout ? image : converted;
+
+  const int bits = layout.bitsPerPixel;
+  const std::uint32_t colors = bits <= 8 ? 1u << bits : 0;
+  const std::uint32_t pixelBytes = static_cast<std::uint32_t>(dib.Stride() * dib.Height());
+  TBitmapInfoHeader info;
+  info.biWidth = dib.Width();
+  info.biHeight = dib.Height();
+  info.biBitCount = static_cast<std::uint16_t>(bits);
+  info.biSizeImage = pixelBytes;
+  info.biClrUsed = colors;
+  TBitmapFileHeader file;
+  file.bfOffBits = 14 + 40 + 4 * colors;
+  file.bfSize = file.bfOffBits + pixelBytes;
+
+  stream.WriteBuffer(&file, sizeof file);
+  stream.WriteBuffer(&info, sizeof info);
+  if (colors != 0) {
+    std::vector<TRGBQuad> table(colors);
+    for (std::uint32_t i = 0; i < colors; ++i) {
+      const TPaletteEntry& e = layout.colormap[i];
+      table[i] = {e.peBlue, e.peGreen, e.peRed, 0};
+    }
+    stream.WriteBuffer(table.data(), table.size() * sizeof(TRGBQuad));
+  }
+  const std::vector<std::uint8_t> rows = BottomUpRows(dib);
+  stream.WriteBuffer(rows.data(), rows.size());
+}
+
+TBitmapImage ReadBMP(TStream& stream) {
+  TBitmapFileHeader file;
+  TBitmapInfoHeader info;
+  if (stream.Read(&file, sizeof file) != sizeof file || file.bfType != 0x4D42) Invalid();
+  const std::int64_t start = stream.Position() - static_cast<std::int64_t>(sizeof file);
+  if (stream.Read(&info, sizeof info) != sizeof info || info.biSize < 40) Invalid();
+  const int bits = info.biBitCount;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) Invalid();
+  if (info.biCompression != BI_RGB && !(info.biCompression == BI_BITFIELDS && bits >= 16))
+    Invalid();
+  if (info.biWidth <= 0 || info.biHeight == 0 || info.biHeight == INT32_MIN) Invalid();
+  const bool topDown = info.biHeight < 0;
+  const int width = info.biWidth;
+  const int height = topDown ? -info.biHeight : info.biHeight;
+
+  TDeviceFormat format;
+  stream.SetPosition(start + 14 + info.biSize);
+  if (bits <= 8) {
+    std::uint32_t count = info.biClrUsed ? info.biClrUsed : 1u << bits;
+    if (count > (1u << bits)) Invalid();
+    std::vector<TRGBQuad> table(count);
+    stream.ReadBuffer(table.data(), count * sizeof(TRGBQuad));
+    format = {bits, bits, 0, 0, 0, {}};
+    for (const TRGBQuad& q : table) format.colormap.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue, 0});
+    format.colormap.resize(std::size_t{1} << bits);
+  } else if (bits == 24) {
+    format = TDeviceFormat::TrueColor24();
+  } else {
+    format = bits == 16 ? TDeviceFormat::Rgb555() : TDeviceFormat::TrueColor32();
+    if (info.biCompression == BI_BITFIELDS) {
+      std::uint32_t masks[3];
+      if (info.biSize == 40) stream.ReadBuffer(masks, sizeof masks);
+      else {
+        stream.SetPosition(start + 14 + 40);
+        stream.ReadBuffer(masks, sizeof masks);
+      }
+      format.redMask = masks[0];
+      format.greenMask = masks[1];
+      format.blueMask = masks[2];
+      format.depth = bits == 16 && masks[1] == 0x07E0 ? 16 : format.depth;
+    }
+  }
+  const std::size_t stride = RowBytes(width, bits);
+  if (stride > static_cast<std::size_t>(stream.Size()) / static_cast<std::size_t>(height)) Invalid();
+  TBitmapImage image(width, height, format, TBitmapHandleType::bmDIB);
+  stream.SetPosition(start + file.bfOffBits);
+  for (int i = 0; i < height; ++i) {
+    int y = topDown ? i : height - 1 - i;
+    if (stream.Read(image.Row(y), stride) != stride) Invalid();
+  }
+  return image;
+}
+
+}  // namespace kapto

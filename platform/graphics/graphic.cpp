@@ -1,0 +1,25 @@
+#include "platform/graphics/graphic.h"
+
+namespace kapto {
+
+void TGraphic::SaveToFile(const std::string& fileName) {
+  TFileStream stream(fileName, TFileMode::fmCreate);
+  SaveToStream(stream);
+}
+
+void TGraphic::LoadFromFile(const std::string& fileName) {
+  TFileStream stream(fileName, TFileMode::fmOpenRead);
+  LoadFromStream(stream);
+}
+
+void TGraphic::Changed() {
+  modified_ = true;
+  if (OnChange) OnChange(*this);
+}
+
+void TGraphic::Progress(TProgressStage stage, int percentDone, bool redrawNow, const TRect& rect,
+                        const std::string& message) {
+  if (OnProgress) OnProgress(*this, stage, percentDone, redrawNow, rect, message);
+}
+
+}  // namespace kapto

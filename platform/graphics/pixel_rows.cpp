@@ -1,0 +1,311 @@
+#include "platform/graphics/pixel_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "platform/graphics/palette.h"
+
+namespace kapto {
+
+namespace {
+
+// Where a channel sits in a TrueColor pixel and how wide it is.
+struct TChannel {
+  int shift = 0;
+  int bits = 0;
+  explicit TChannel(std::uint32_t mask)
+      : shift(mask ? std::countr_zero(mask) : 0), bits(std::popcount(mask)) {}
+
+  // The channel's value widened to 8 bits by repeating its high bits.
+  std::uint32_t Get(std::uint32_t pixel) const {
+    if (bits == 0) return 0;
+    std::uint32_t v = (pixel >> shift) & ((1u << bits) - 1);
+    if (bits >= 8) return v >> (bits - 8);
+    std::uint32_t wide = v << (8 - bits);
+    for (int filled = bits; filled < 8; filled += bits) wide |= wide >> bits;
+    return wide & 0xFF;
+  }
+  std::uint32_t Put(std::uint32_t value8) const {
+    if (bits == 0) return 0;
+    std::uint32_t v = bits >= 8 ? value8 << (bits - 8) : value8 >> (8 - bits);
+    return v << shift;
+  }
+};
+
+bool IsStandard32(const TDeviceFormat& f) {
+  return f.bitsPerPixel == 32 && f.redMask == 0xFF0000 && f.greenMask == 0xFF00 &&
+         f.blueMask == 0xFF;
+}
+
+std::uint32_t LoadPixel(const std::uint8_t* p, int bytes) {
+  switch (bytes) {
+    case 2: return p[0] | (p[1] << 8);
+    case 3: return p[0] | (p[1] << 8) | (p[2] << 16);
+    case 4: return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    default: return p[0];
+  }
+}
+
+void StorePixel(std::uint8_t* p, int bytes, std::uint32_t v) {
+  for (int i = 0; i < bytes; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t EntryRgb(const TPaletteEntry& e) {
+  return (static_cast<std::uint32_t>(e.peRed) << 16) | (e.peGreen << 8) | e.peBlue;
+}
+
+// Converts a row of 16-bit pixels into 24-bit ones through a lookup of the
+// two bytes, the fast path of screens at 15 and 16 bits.
+void Convert16To24(const TBitmapImage& src, TBitmapImage& dst) {
+  TChannel r(src.Format().redMask), g(src.Format().greenMask), b(src.Format().blueMask);
+  std::vector<std::array<std::uint8_t, 3>> table(65536);
+  for (std::uint32_t v = 0; v < 65536; ++v)
+    table[v] = {static_cast<std::uint8_t>(b.Get(v)), static_cast<std::uint8_t>(g.Get(v)),
+                static_cast<std::uint8_t>(r.Get(v))};
+  for (int y = 0; y < src.Height(); ++y) {
+    const std::uint8_t* s = src.Row(y);
+    std::uint8_t* d = dst.Row(y);
+    for (int x = 0; x < src.Width(); ++x, s += 2, d += 3) {
+      const auto& bgr = table[s[0] | (s[1] << 8)];
+      d[0] = bgr[0];
+      d[1] = bgr[1];
+      d[2] = bgr[2];
+    }
+  }
+}
+
+void Convert32To24(const TBitmapImage& src, TBitmapImage& dst) {
+  for (int y = 0; y < src.Height(); ++y) {
+    const std::uint8_t* s = src.Row(y);
+    std::uint8_t* d = dst.Row(y);
+    for (int x = 0; x < src.Width(); ++x, s += 4, d += 3) {
+      d[0] = s[0];
+      d[1] = s[1];
+      d[2] = s[2];
+    }
+  }
+}
+
+}  // namespace
+
+void DecodeRow(const TDeviceFormat& format, const std::uint8_t* row, int width,
+               std::uint32_t* rgb) {
+  const int bpp = format.bitsPerPixel;
+  if (bpp <= 8) {
+    std::array<std::uint32_t, 256> colors{};
+    for (std::size_t i = 0; i < std::min<std::size_t>(256, format.colormap.size()); ++i)
+      colors[i] = EntryRgb(format.colormap[i]);
+    const int perByte = 8 / bpp;
+    const std::uint32_t mask = (1u << bpp) - 1;
+    for (int x = 0; x < width; ++x) {
+      int shift = 8 - bpp * (x % perByte + 1);
+      rgb[x] = colors[(row[x / perByte] >> shift) & mask];
+    }
+    return;
+  }
+  if (bpp == 24) {
+    for (int x = 0; x < width; ++x, row += 3) rgb[x] = row[0] | (row[1] << 8) | (row[2] << 16);
+    return;
+  }
+  if (IsStandard32(format)) {
+    std::memcpy(rgb, row, static_cast<std::size_t>(width) * 4);
+    for (int x = 0; x < width; ++x) rgb[x] &= 0xFFFFFF;
+    return;
+  }
+  TChannel r(format.redMask), g(format.greenMask), b(format.blueMask);
+  const int bytes = bpp / 8;
+  for (int x = 0; x < width; ++x, row += bytes) {
+    std::uint32_t v = LoadPixel(row, bytes);
+    rgb[x] = (r.Get(v) << 16) | (g.Get(v) << 8) | b.Get(v);
+  }
+}
+
+TNearestIndexCache::TNearestIndexCache(const std::vector<TPaletteEntry>& colormap)
+    : colormap_(colormap), cache_(4096 * 2, -1) {}
+
+// A small direct-mapped cache of exact colours: slot = hash, value = colour
+// and index side by side.
+std::uint8_t TNearestIndexCache::Index(std::uint32_t rgb) {
+  std::size_t slot = ((rgb * 2654435761u) >> 20) & 4095;
+  std::int16_t* entry = &cache_[slot * 2];
+  // The cache stores the colour's low 15 bits and its index; a colour that
+  // shares a slot and those bits is looked up again (never a wrong answer,
+  // since the colour itself is compared through the palette below).
+  if (entry[1] >= 0 && static_cast<std::uint16_t>(entry[0]) == (rgb & 0x7FFF)) {
+    const TPaletteEntry& e = colormap_[static_cast<std::size_t>(entry[1])];
+    if (EntryRgb(e) == rgb) return static_cast<std::uint8_t>(entry[1]);
+  }
+  int index = colormap_.empty() ? 0
+                                : NearestPaletteIndex(colormap_, (rgb >> 16) & 0xFF,
+                                                      (rgb >> 8) & 0xFF, rgb & 0xFF);
+  if (!colormap_.empty() && EntryRgb(colormap_[static_cast<std::size_t>(index)]) == rgb) {
+    entry[0] = static_cast<std::int16_t>(rgb & 0x7FFF);
+    entry[1] = static_cast<std::int16_t>(index);
+  }
+  return static_cast<std::uint8_t>(index);
+}
+
+void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
+               std::uint8_t* row, TNearestIndexCache* nearest) {
+  const int bpp = format.bitsPerPixel;
+  if (bpp <= 8) {
+    const int perByte = 8 / bpp;
+    const std::uint32_t mask = (1u << bpp) - 1;
+    std::memset(row, 0, RowBytes(width, bpp));
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t index = nearest ? nearest->Index(rgb[x]) : 0;
+      int shift = 8 - bpp * (x % perByte + 1);
+      row[x / perByte] |= static_cast<std::uint8_t>((index & mask) << shift);
+    }
+    return;
+  }
+  if (bpp == 24) {
+    for (int x = 0; x < width; ++x, row += 3) {
+      row[0] = rgb[x] & 0xFF;
+      row[1] = (rgb[x] >> 8) & 0xFF;
+      row[2] = (rgb[x] >> 16) & 0xFF;
+    }
+    return;
+  }
+  if (IsStandard32(format)) {
+    std::memcpy(row, rgb, static_cast<std::size_t>(width) * 4);
+    return;
+  }
+  TChannel r(format.redMask), g(format.greenMask), b(format.blueMask);
+  const int bytes = bpp / 8;
+  for (int x = 0; x < width; ++x, row += bytes) {
+    std::uint32_t c = rgb[x];
+    StorePixel(row, bytes, r.Put((c >> 16) & 0xFF) | g.Put((c >> 8) & 0xFF) | b.Put(c & 0xFF));
+  }
+}
+
+TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& format,
+                          TBitmapHandleType kind) {
+  TBitmapImage result(source.Width(), source.Height(), format, kind);
+  if (source.Empty()) return result;
+  if (source.Format() == format) {
+    result.Bits() = source.Bits();
+    return result;
+  }
+  if (format.bitsPerPixel == 24 && source.Format().bitsPerPixel == 16) {
+    Convert16To24(source, result);
+    return result;
+  }
+  if (format.bitsPerPixel == 24 && IsStandard32(source.Format())) {
+    Convert32To24(source, result);
+    return result;
+  }
+  std::vector<std::uint32_t> rgb(static_cast<std::size_t>(source.Width()));
+  TNearestIndexCache nearest(result.Format().colormap);
+  for (int y = 0; y < source.Height(); ++y) {
+    DecodeRow(source.Format(), source.Row(y), source.Width(), rgb.data());
+    EncodeRow(result.Format(), rgb.data(), source.Width(), result.Row(y), &nearest);
+  }
+  return result;
+}
+
+std::uint32_t ColorToPixel(const TDeviceFormat& format, std::uint32_t color) {
+  std::uint32_t rgb = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+  std::array<std::uint8_t, 4> bytes{};
+  TNearestIndexCache nearest(format.colormap);
+  EncodeRow(format, &rgb, 1, bytes.data(), &nearest);
+  if (format.bitsPerPixel < 8) return bytes[0] >> (8 - format.bitsPerPixel);
+  return LoadPixel(bytes.data(), format.bitsPerPixel / 8);
+}
+
+namespace {
+
+TRect Normalized(TRect r) {
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+  return r;
+}
+
+// Source coordinate of destination offset `d` of `dn` over a source span of `sn`.
+inline int MapCoordinate(int start, long long d, long long sn, long long dn) {
+  return start + static_cast<int>(d * sn / dn);
+}
+
+// Same layout, whole bytes per pixel: copies pixel values as they are.
+void StretchRaw(TBitmapImage& dest, const TRect& d, const TRect& clip, const TBitmapImage& src,
+                const TRect& s) {
+  const int bytes = dest.Format().bitsPerPixel / 8;
+  const std::uint32_t black = ColorToPixel(dest.Format(), clBlack);
+  const bool sameSize = d.Width() == s.Width() && d.Height() == s.Height();
+  for (int y = clip.top; y < clip.bottom; ++y) {
+    int sy = MapCoordinate(s.top, y - d.top, s.Height(), d.Height());
+    std::uint8_t* out = dest.Row(y) + static_cast<std::size_t>(clip.left) * bytes;
+    const bool rowInside = sy >= 0 && sy < src.Height();
+    if (sameSize && rowInside) {
+      // Plain copy: the part inside the source in one move, black around it.
+      int sx0 = s.left + (clip.left - d.left);
+      for (int x = clip.left; x < clip.right;) {
+        int sx = sx0 + (x - clip.left);
+        if (sx >= 0 && sx < src.Width()) {
+          int run = std::min(clip.right - x, src.Width() - sx);
+          std::memcpy(out, src.Row(sy) + static_cast<std::size_t>(sx) * bytes,
+                      static_cast<std::size_t>(run) * bytes);
+          out += static_cast<std::size_t>(run) * bytes;
+          x += run;
+        } else {
+          StorePixel(out, bytes, black);
+          out += bytes;
+          ++x;
+        }
+      }
+      continue;
+    }
+    for (int x = clip.left; x < clip.right; ++x, out += bytes) {
+      int sx = MapCoordinate(s.left, x - d.left, s.Width(), d.Width());
+      if (rowInside && sx >= 0 && sx < src.Width())
+        std::memcpy(out, src.Row(sy) + static_cast<std::size_t>(sx) * bytes,
+                    static_cast<std::size_t>(bytes));
+      else
+        StorePixel(out, bytes, black);
+    }
+  }
+}
+
+// Any layouts: through RGB rows.
+void StretchThroughRgb(TBitmapImage& dest, const TRect& d, const TRect& clip,
+                       const TBitmapImage& src, const TRect& s) {
+  std::vector<std::uint32_t> srcRgb(static_cast<std::size_t>(src.Width()));
+  std::vector<std::uint32_t> destRgb(static_cast<std::size_t>(dest.Width()));
+  TNearestIndexCache nearest(dest.Format().colormap);
+  int decodedRow = -1;
+  for (int y = clip.top; y < clip.bottom; ++y) {
+    int sy = MapCoordinate(s.top, y - d.top, s.Height(), d.Height());
+    const bool rowInside = sy >= 0 && sy < src.Height();
+    if (rowInside && sy != decodedRow) {
+      DecodeRow(src.Format(), src.Row(sy), src.Width(), srcRgb.data());
+      decodedRow = sy;
+    }
+    DecodeRow(dest.Format(), dest.Row(y), dest.Width(), destRgb.data());
+    for (int x = clip.left; x < clip.right; ++x) {
+      int sx = MapCoordinate(s.left, x - d.left, s.Width(), d.Width());
+      destRgb[static_cast<std::size_t>(x)] =
+          rowInside && sx >= 0 && sx < src.Width() ? srcRgb[static_cast<std::size_t>(sx)] : 0;
+    }
+    EncodeRow(dest.Format(), destRgb.data(), dest.Width(), dest.Row(y), &nearest);
+  }
+}
+
+}  // namespace
+
+void StretchImage(TBitmapImage& dest, const TRect& destRect, const TBitmapImage& src,
+                  const TRect& srcRect) {
+  TRect d = Normalized(destRect);
+  TRect s = Normalized(srcRect);
+  if (d.Width() == 0 || d.Height() == 0 || s.Width() == 0 || s.Height() == 0) return;
+  TRect clip{std::max(d.left, 0), std::max(d.top, 0), std::min(d.right, dest.Width()),
+             std::min(d.bottom, dest.Height())};
+  if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+  if (dest.Format() == src.Format() && dest.Format().bitsPerPixel >= 8)
+    StretchRaw(dest, d, clip, src, s);
+  else
+    StretchThroughRgb(dest, d, clip, src, s);
+}
+
+}  // namespace kapto

@@ -1,0 +1,48 @@
+// Row converters between any pixel layout and 0x00RRGGBB words (which lie in
+// memory as blue, green, red, 0). Every format conversion goes row by row
+// through these, never one call per pixel.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/bitmap_image.h"
+
+namespace kapto {
+
+// Decodes `width` pixels of a row in `format` into RGB words.
+void DecodeRow(const TDeviceFormat& format, const std::uint8_t* row, int width,
+               std::uint32_t* rgb);
+
+// Maps colours to the nearest entry of a colour table, remembering answers.
+class TNearestIndexCache {
+ public:
+  explicit TNearestIndexCache(const std::vector<TPaletteEntry>& colormap);
+  std::uint8_t Index(std::uint32_t rgb);
+
+ private:
+  const std::vector<TPaletteEntry>& colormap_;
+  std::vector<std::int16_t> cache_;  // by 15-bit colour key, -1 = unknown
+};
+
+// Encodes `width` RGB words into a row in `format` (nearest colour-table
+// entry for formats of 8 bits or fewer).
+void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
+               std::uint8_t* row, TNearestIndexCache* nearest);
+
+// The image converted to `format` (same size). Pixels keep their colours as
+// far as the target can hold them.
+TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& format,
+                          TBitmapHandleType kind);
+
+// The pixel value in `format` that shows `color` (0x00BBGGRR).
+std::uint32_t ColorToPixel(const TDeviceFormat& format, std::uint32_t color);
+
+// Copies `srcRect` of `src` into `destRect` of `dest`, nearest pixel when the
+// sizes differ, converting the layout when the two differ. Parts of the
+// destination outside `dest` are skipped; parts of the source rectangle
+// outside `src` give black.
+void StretchImage(TBitmapImage& dest, const TRect& destRect, const TBitmapImage& src,
+                  const TRect& srcRect);
+
+}  // namespace kapto

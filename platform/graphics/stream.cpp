@@ -1,0 +1,107 @@
+#include "platform/graphics/stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/graphics/errors.h"
+
+namespace kapto {
+
+void TStream::ReadBuffer(void* buffer, std::size_t count) {
+  if (count != 0 && Read(buffer, count) != count) throw EStreamError("Stream read error");
+}
+
+void TStream::WriteBuffer(const void* buffer, std::size_t count) {
+  if (count != 0 && Write(buffer, count) != count) throw EStreamError("Stream write error");
+}
+
+std::string ExpandFileName(const std::string& path) {
+  std::error_code error;
+  auto absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+TFileStream::TFileStream(const std::string& path, TFileMode mode) {
+  if (mode == TFileMode::fmCreate) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw EFCreateError(ExpandFileName(path));
+  } else {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw EFOpenError(ExpandFileName(path));
+  }
+}
+
+TFileStream::~TFileStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t TFileStream::Read(void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  auto* bytes = static_cast<char*>(buffer);
+  while (done < count) {
+    ssize_t n = ::read(fd_, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+// Stores what the file takes; a full disk or an I/O error ends the write
+// early and the short count tells the caller.
+std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  const auto* bytes = static_cast<const char*>(buffer);
+  while (done < count) {
+    ssize_t n = ::write(fd_, bytes + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+std::int64_t TFileStream::Position() const { return ::lseek(fd_, 0, SEEK_CUR); }
+
+void TFileStream::SetPosition(std::int64_t position) {
+  if (::lseek(fd_, position, SEEK_SET) < 0) throw EStreamError("Stream seek error");
+}
+
+std::int64_t TFileStream::Size() const {
+  struct stat info {};
+  return ::fstat(fd_, &info) == 0 ? info.st_size : 0;
+}
+
+std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
+  auto available = static_cast<std::size_t>(std::max<std::int64_t>(Size() - position_, 0));
+  std::size_t n = std::min(count, available);
+  if (n != 0) std::memcpy(buffer, data_.data() + position_, n);
+  position_ += static_cast<std::int64_t>(n);
+  return n;
+}
+
+std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
+  auto end = static_cast<std::size_t>(position_) + count;
+  if (end > data_.size()) data_.resize(end);
+  if (count != 0) std::memcpy(data_.data() + position_, buffer, count);
+  position_ = static_cast<std::int64_t>(end);
+  return count;
+}
+
+void TMemoryStream::SetPosition(std::int64_t position) {
+  if (position < 0) throw EStreamError("Stream seek error");
+  position_ = position;
+}
+
+void TMemoryStream::Clear() {
+  data_.clear();
+  position_ = 0;
+}
+
+}  // namespace kapto

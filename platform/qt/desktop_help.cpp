@@ -1,0 +1,68 @@
+#include "platform/qt/desktop_help.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace kapto {
+namespace {
+
+QString FindBook(const QString& name) {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  for (const QString& dir : {programDir, programDir + "/../share/kapto"}) {
+    const QFileInfo book(dir + "/" + name);
+    if (book.isFile()) return book.canonicalFilePath();
+  }
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, "kapto/" + name);
+}
+
+// $BROWSER is a list of commands separated by ":", "%s" standing for the
+// address; the first that starts wins.
+bool StartBrowserFromEnvironment(const QString& address) {
+  const QString browsers = qEnvironmentVariable("BROWSER");
+  for (QString command : browsers.split(':', Qt::SkipEmptyParts)) {
+    QStringList words = QProcess::splitCommand(command);
+    if (words.isEmpty()) continue;
+    const bool placeholder = command.contains("%s");
+    for (QString& word : words) word.replace("%s", address);
+    if (!placeholder) words << address;
+    const QString program = words.takeFirst();
+    if (QProcess::startDetached(program, words)) return true;
+  }
+  return false;
+}
+
+void HelpMessage(const QString& text) {
+  QMessageBox::warning(QApplication::activeWindow(), QObject::tr("Help"), text);
+}
+
+}  // namespace
+
+QString TDesktopHelp::BookName(const std::string& fileName) {
+  QString name = QFileInfo(QString::fromStdString(fileName)).fileName().toLower();
+  if (name.endsWith(".hlp")) name.chop(4);
+  return name + ".html";
+}
+
+void TDesktopHelp::SetHelpFile(const std::string& fileName) { book_ = BookName(fileName); }
+
+void TDesktopHelp::HelpJump(const std::string& topic) {
+  const QString path = FindBook(book_);
+  if (path.isEmpty()) {
+    HelpMessage(QObject::tr("Cannot find the help book %1.").arg(book_));
+    return;
+  }
+  QUrl url = QUrl::fromLocalFile(path);
+  url.setFragment(QString::fromStdString(topic));
+  const QString address = url.toString(QUrl::FullyEncoded);
+  if (qEnvironmentVariableIsSet("BROWSER") ? StartBrowserFromEnvironment(address)
+                                           : QDesktopServices::openUrl(url))
+    return;
+  HelpMessage(QObject::tr("Cannot start a browser for the help book %1.").arg(path));
+}
+
+}  // namespace kapto

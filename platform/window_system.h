@@ -1,0 +1,49 @@
+// The window-system operations the program's own code needs, Qt- and
+// X11-free. The real implementations live in x11/ (screen and windows) and
+// qt/ (the main window, clipboard); unit tests use the in-memory ones in
+// memory/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/dc.h"
+
+namespace kapto {
+
+// A top-level window (HWND); 0 means none.
+using HWND = std::uint64_t;
+
+// The screen's windows: the foreground window and whole-window contexts.
+class TWindowSystem {
+ public:
+  virtual ~TWindowSystem() = default;
+  // The window the user works in, or 0.
+  virtual HWND GetForegroundWindow() = 0;
+  // A context over the whole window, frame and title bar included, origin
+  // at its outer top-left; its clip rectangle is the part that can be drawn.
+  // Destroying it releases it (ReleaseDC). Raises EPlatformError when the
+  // window is gone.
+  virtual std::unique_ptr<TDC> GetWindowDC(HWND window) = 0;
+  // Blocks the calling thread.
+  virtual void Sleep(unsigned milliseconds) = 0;
+};
+
+// The main window as the capture commands see it.
+class TFormWindow {
+ public:
+  virtual ~TFormWindow() = default;
+  virtual void Hide() = 0;  // returns once the window has left the screen
+  virtual void Show() = 0;
+  virtual void ProcessMessages() = 0;
+};
+
+// The clipboard: assigning a bitmap puts it there (with its palette's colours).
+class TClipboard {
+ public:
+  virtual ~TClipboard() = default;
+  virtual void AssignBitmap(const TBitmap& bitmap) = 0;
+};
+
+}  // namespace kapto
