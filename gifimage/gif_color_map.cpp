@@ -160,7 +160,6 @@ void TGIFColorMap::SaveToStream(TStream& stream) const {
   }
 }
 
-
 void TGIFGlobalColorMap::Warning(TGIFSeverity severity, const std::string& message) {
   if (TGIFImage* document = header_ ? header_->Document() : nullptr) {
     document->Warning(this, severity, message);
@@ -170,7 +169,6 @@ void TGIFGlobalColorMap::Warning(TGIFSeverity severity, const std::string& messa
 void TGIFGlobalColorMap::Changed() {
   if (TGIFImage* document = header_ ? header_->Document() : nullptr) document->SetPalette(nullptr);
 }
-
 
 void TGIFLocalColorMap::Warning(TGIFSeverity severity, const std::string& message) {
   if (TGIFImage* document = subImage_ ? subImage_->Document() : nullptr) {

@@ -2,9 +2,9 @@
 
 namespace kapto {
 
-TGIFDrawOptions GIFImageDefaultDrawOptions =
-    DrawOptionBit(goAsync) | DrawOptionBit(goTransparent) | DrawOptionBit(goAnimate) |
-    DrawOptionBit(goLoop) | DrawOptionBit(goDither) | DrawOptionBit(goAutoDither);
+TGIFDrawOptions GIFImageDefaultDrawOptions = DrawOptionBit(goAsync) | DrawOptionBit(goTransparent) |
+                                             DrawOptionBit(goAnimate) | DrawOptionBit(goLoop) |
+                                             DrawOptionBit(goDither) | DrawOptionBit(goAutoDither);
 TColorReduction GIFImageDefaultColorReduction = rmNetscape;
 int GIFImageDefaultColorReductionBits = 8;
 TDitherMode GIFImageDefaultDitherMode = dmNearest;

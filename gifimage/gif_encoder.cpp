@@ -5,8 +5,8 @@
 
 namespace kapto {
 
-void TGIFEncoder::Encode(TStream& stream, int bitsPerPixel, int width, int height,
-                         bool interlaced, const std::uint8_t* pixels, int colorCount) {
+void TGIFEncoder::Encode(TStream& stream, int bitsPerPixel, int width, int height, bool interlaced,
+                         const std::uint8_t* pixels, int colorCount) {
   colorCount_ = colorCount;
   target_ = &stream;
   width_ = width;
@@ -85,6 +85,8 @@ bool TGIFEncoder::NextInterlacedRow() {
   return true;
 }
 
-void TGIFEncoder::ColorNotInTable() { throw GIFException(gif_messages::kColorNotInTable); }
+void TGIFEncoder::ColorNotInTable() {
+  throw GIFException(gif_messages::kColorNotInTable);
+}
 
 }  // namespace kapto

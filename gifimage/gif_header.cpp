@@ -50,10 +50,13 @@ void TGIFHeader::SaveToStream(TStream& stream) {
   std::memcpy(signature + 3, GIFVersions[version], 3);
   Prepare();
   const TLogicalScreenDescriptor& d = screenDescriptor_;
-  const std::uint8_t descriptor[7] = {
-      static_cast<std::uint8_t>(d.ScreenWidth), static_cast<std::uint8_t>(d.ScreenWidth >> 8),
-      static_cast<std::uint8_t>(d.ScreenHeight), static_cast<std::uint8_t>(d.ScreenHeight >> 8),
-      d.PackedFields, d.BackgroundColorIndex, d.AspectRatio};
+  const std::uint8_t descriptor[7] = {static_cast<std::uint8_t>(d.ScreenWidth),
+                                      static_cast<std::uint8_t>(d.ScreenWidth >> 8),
+                                      static_cast<std::uint8_t>(d.ScreenHeight),
+                                      static_cast<std::uint8_t>(d.ScreenHeight >> 8),
+                                      d.PackedFields,
+                                      d.BackgroundColorIndex,
+                                      d.AspectRatio};
   stream.Write(signature, sizeof signature);
   stream.Write(descriptor, sizeof descriptor);
   if (d.PackedFields & 0x80) colorMap_->SaveToStream(stream);

@@ -21,7 +21,9 @@ TGIFImage::TGIFImage()
   NewImage();
 }
 
-TGIFImage::~TGIFImage() { Clear(); }
+TGIFImage::~TGIFImage() {
+  Clear();
+}
 
 void TGIFImage::Clear() {
   images_->Clear();
@@ -181,6 +183,8 @@ void TGIFImage::SaveToStream(TStream& stream) {
   ReportProgress(TProgressStage::psEnding, 100, true, gif_messages::kSaving);
 }
 
-void TGIFImage::LoadFromStream(TStream&) { throw GIFException(gif_messages::kReadingUnsupported); }
+void TGIFImage::LoadFromStream(TStream&) {
+  throw GIFException(gif_messages::kReadingUnsupported);
+}
 
 }  // namespace kapto

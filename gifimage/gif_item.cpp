@@ -10,7 +10,9 @@ void TGIFItem::Warning(TGIFSeverity severity, const std::string& message) {
   if (document_) document_->Warning(this, severity, message);
 }
 
-void TGIFItem::LoadFromStream(TStream&) { throw GIFException(gif_messages::kReadingUnsupported); }
+void TGIFItem::LoadFromStream(TStream&) {
+  throw GIFException(gif_messages::kReadingUnsupported);
+}
 
 void TGIFItem::SaveToFile(const std::string& fileName) {
   TFileStream stream(fileName, TFileMode::fmCreate);

@@ -10,7 +10,9 @@
 
 namespace kapto {
 
-TGIFList::~TGIFList() { Clear(); }
+TGIFList::~TGIFList() {
+  Clear();
+}
 
 int TGIFList::Add(std::unique_ptr<TGIFItem> item) {
   items_.push_back(std::move(item));

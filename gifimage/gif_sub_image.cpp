@@ -63,9 +63,13 @@ void TGIFSubImage::NewBitmap() {
   bitmap_ = std::make_unique<TBitmap>();
 }
 
-void TGIFSubImage::FreeBitmap() { bitmap_.reset(); }
+void TGIFSubImage::FreeBitmap() {
+  bitmap_.reset();
+}
 
-void TGIFSubImage::FreeMask() { maskNeeded_ = true; }
+void TGIFSubImage::FreeMask() {
+  maskNeeded_ = true;
+}
 
 std::uint16_t TGIFSubImage::GetBounds(int index) const {
   switch (index) {
@@ -152,7 +156,8 @@ TGIFVersion TGIFSubImage::GetVersion() const {
 
 TGIFColorMap& TGIFSubImage::GetActiveColorMap() {
   if (colorMap_->Count() > 0) return *colorMap_;
-  if (document_ && document_->Header().ColorMap().Count() > 0) return document_->Header().ColorMap();
+  if (document_ && document_->Header().ColorMap().Count() > 0)
+    return document_->Header().ColorMap();
   return *colorMap_;
 }
 

@@ -14,11 +14,21 @@ namespace {
 }
 }  // namespace
 
-std::size_t TGIFStream::Read(void*, std::size_t) { InvalidOperation(); }
-std::size_t TGIFStream::Write(const void*, std::size_t) { InvalidOperation(); }
-std::int64_t TGIFStream::Position() const { InvalidOperation(); }
-void TGIFStream::SetPosition(std::int64_t) { InvalidOperation(); }
-std::int64_t TGIFStream::Size() const { InvalidOperation(); }
+std::size_t TGIFStream::Read(void*, std::size_t) {
+  InvalidOperation();
+}
+std::size_t TGIFStream::Write(const void*, std::size_t) {
+  InvalidOperation();
+}
+std::int64_t TGIFStream::Position() const {
+  InvalidOperation();
+}
+void TGIFStream::SetPosition(std::int64_t) {
+  InvalidOperation();
+}
+std::int64_t TGIFStream::Size() const {
+  InvalidOperation();
+}
 
 TGIFWriter::~TGIFWriter() {
   if (!pending_) return;
@@ -29,7 +39,6 @@ TGIFWriter::~TGIFWriter() {
 }
 
 std::size_t TGIFWriter::Write(const void* buffer, std::size_t count) {
-  pending_ = true;
   const auto* bytes = static_cast<const std::uint8_t*>(buffer);
   std::size_t left = count;
   while (left > 0) {
@@ -40,6 +49,7 @@ std::size_t TGIFWriter::Write(const void* buffer, std::size_t count) {
     left -= n;
     if (fill_ == kBufferSize) FlushBlock();
   }
+  pending_ = fill_ > 1;  // a flush midway must not drop the rest
   return count;
 }
 

@@ -4,8 +4,12 @@
 
 namespace kapto {
 
-THashTable::THashTable() : slots_(new std::uint32_t[kSize]) { Reset(); }
+THashTable::THashTable() : slots_(new std::uint32_t[kSize]) {
+  Reset();
+}
 
-void THashTable::Reset() { std::memset(slots_.get(), 0xFF, kSize * sizeof(std::uint32_t)); }
+void THashTable::Reset() {
+  std::memset(slots_.get(), 0xFF, kSize * sizeof(std::uint32_t));
+}
 
 }  // namespace kapto
