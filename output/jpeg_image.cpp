@@ -6,9 +6,9 @@
 #include "output/jpeg_image.h"
 
 // jpeglib.h needs size_t and FILE declared first.
+#include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-#include <csetjmp>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -48,7 +48,9 @@ struct TCompressJob {
 }
 void EmitMessage(j_common_ptr, int) {}
 void OutputMessage(j_common_ptr) {}
-void FormatMessage(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+void FormatMessage(j_common_ptr, char* buffer) {
+  buffer[0] = '\0';
+}
 void ResetErrorManager(j_common_ptr cinfo) {
   cinfo->err->num_warnings = 0;
   cinfo->err->msg_code = 0;

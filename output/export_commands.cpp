@@ -1,0 +1,45 @@
+#include "output/export_commands.h"
+
+#include <exception>
+
+#include "gifimage/gif_image.h"
+#include "output/jpeg_image.h"
+
+namespace kapto {
+
+bool TExportCommands::ChooseFile(const char* defaultExt, const char* filter) {
+  c_.EraseSelection();
+  c_.SD.FileName.clear();
+  c_.SD.DefaultExt = defaultExt;
+  c_.SD.Filter = filter;
+  c_.SD.FilterIndex = 0;
+  return c_.SD.Execute();
+}
+
+void TExportCommands::toGIF1Click() {
+  if (!ChooseFile("GIF", "Gif File (*.GIF)|*.GIF")) return;
+  TGIFImage gif;
+  gif.Assign(&c_.Image1.Picture());
+  gif.SaveToFile(c_.SD.FileName);
+}
+
+void TExportCommands::toBMP1Click() {
+  if (!ChooseFile("BMP", "Bitmap File (*.BMP)|*.BMP")) return;
+  c_.Image1.Picture().SaveToFile(c_.SD.FileName);
+}
+
+void TExportCommands::toJPG1Click() {
+  if (!ChooseFile("JPG", "JPG File (*.JPG)|*.JPG")) return;
+  TJPEGImage jpg;
+  // A picture without a graphic fails here, before any file is touched,
+  // and that failure is reported as it is.
+  jpg.Assign(c_.Image1.Picture().Graphic());
+  try {
+    jpg.SaveToFile(c_.SD.FileName);
+  } catch (const std::exception&) {
+    // The command's own message replaces every save failure.
+    c_.messages.ShowMessage("Unable To save jpg file");
+  }
+}
+
+}  // namespace kapto

@@ -1,0 +1,31 @@
+#include "output/print_commands.h"
+
+#include "output/dib_print.h"
+#include "output/print_fit.h"
+
+namespace kapto {
+
+void TPrintCommands::Print1Click() {
+  if (!c_.PrintDialog.Execute()) return;
+  TDIBPrint dibPrint;
+  // A private copy of the pixels, so the transfer never touches the picture.
+  // Asking an empty picture for its bitmap leaves it holding an empty one.
+  TBitmap workingCopy;
+  workingCopy.Assign(&c_.Image1.Picture().Bitmap());
+  workingCopy.Dormant();
+  workingCopy.FreeImage();
+
+  const TPrintPlacement place = FitToPage(c_.Printer.PageWidth(), c_.Printer.PageHeight(),
+                                          workingCopy.Width(), workingCopy.Height());
+  c_.Printer.BeginDoc();
+  dibPrint.PrintBitmap(c_.Printer.Canvas(), static_cast<std::uint16_t>(place.X),
+                       static_cast<std::uint16_t>(place.Y), static_cast<std::uint16_t>(place.Width),
+                       static_cast<std::uint16_t>(place.Height), workingCopy);
+  c_.Printer.EndDoc();
+}
+
+void TPrintCommands::PrintSetup1Click() {
+  c_.PrinterSetupDialog.Execute();
+}
+
+}  // namespace kapto

@@ -1,0 +1,24 @@
+// The printer: the one printer of the program, configured by the print and
+// printer-setup dialogs, whose choices stay for later jobs. Qt-free; the
+// real one lives in qt/, an in-memory one in memory/ for unit tests.
+#pragma once
+
+#include "platform/graphics/canvas.h"
+
+namespace kapto {
+
+class TPrinter {
+ public:
+  virtual ~TPrinter() = default;
+  // The printable area in printer pixels (HORZRES, VERTRES).
+  virtual int PageWidth() = 0;
+  virtual int PageHeight() = 0;
+  // Starts the job and its first page; EndDoc ends the page and the job.
+  virtual void BeginDoc() = 0;
+  virtual void EndDoc() = 0;
+  // The page's drawing surface while a job runs, origin at the top-left of
+  // the printable area. Raises EPlatformError outside a job.
+  virtual TCanvas& Canvas() = 0;
+};
+
+}  // namespace kapto
