@@ -48,7 +48,9 @@ QString TDesktopHelp::BookName(const std::string& fileName) {
   return name + ".html";
 }
 
-void TDesktopHelp::SetHelpFile(const std::string& fileName) { book_ = BookName(fileName); }
+void TDesktopHelp::SetHelpFile(const std::string& fileName) {
+  book_ = BookName(fileName);
+}
 
 void TDesktopHelp::HelpJump(const std::string& topic) {
   const QString path = FindBook(book_);

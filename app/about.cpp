@@ -1,0 +1,67 @@
+#include "app/about.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/image_list.h"
+
+namespace kapto {
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect bounds) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(bounds);
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+  setObjectName("AboutBox");
+  setWindowTitle(tr("About"));
+  setFixedSize(298, 218);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(8, 8, 281, 161);
+
+  auto* icon = AddLabel(panel, "ProgramIcon", {}, {64, 16, 32, 32});
+  icon->setPixmap(ProgramIcon().pixmap(32, 32));
+
+  ProductName = AddLabel(panel, "ProductName", "Kapto", {152, 16, 120, 20});
+  QFont bold = ProductName->font();
+  bold.setPointSize(12);
+  bold.setBold(true);
+  ProductName->setFont(bold);
+  Version = AddLabel(panel, "Version", tr("Version 2.0"), {152, 40, 120, 16});
+  Copyright = AddLabel(panel, "Copyright", tr("Copyright \u00a9 Varnel. All rights reserved."),
+                       {152, 64, 112, 26});
+  Copyright->setWordWrap(true);
+  Comments = AddLabel(panel, "Comments",
+                      tr("Send comments to kapto@varnel.example; news at varnel.example/kapto."),
+                      {32, 120, 203, 26});
+  Comments->setWordWrap(true);
+
+  OKButton = new QPushButton(tr("OK"), this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setGeometry(120, 178, 65, 33);
+  OKButton->setDefault(true);
+  OKButton->setFocus();
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  // Centred on the screen, not over the owner.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect frame = frameGeometry();
+    move(screen->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+  }
+  QDialog::showEvent(event);
+}
+
+}  // namespace kapto

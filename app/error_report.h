@@ -1,0 +1,13 @@
+// The default error report: a modal message box titled with the
+// application's title, with the error icon and OK.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace kapto {
+
+void ShowErrorReport(QWidget* owner, const std::string& message);
+
+}  // namespace kapto

@@ -1,0 +1,36 @@
+// ImageList1: the 16-pixel pictures of the tool bar and the menus, and the
+// program's own icon. Each is drawn at 16 and 32 pixels so that it stays
+// sharp at twice the scale.
+#pragma once
+
+#include <QIcon>
+
+namespace kapto {
+
+enum class TImageIndex {
+  Open,
+  Save,
+  Print,
+  PrintSetup,
+  Copy,
+  ZoomIn,
+  ZoomOut,
+  ZoomReset,
+  CaptureDesktop,
+  CaptureWindow,
+  Export,
+  ExportGif,
+  ExportBmp,
+  ExportJpg,
+  Exit,
+  Crop,
+  Help,
+  About,
+  Restore,
+};
+
+QIcon ImageListIcon(TImageIndex index);
+// The program's icon: tray, about box, window.
+QIcon ProgramIcon();
+
+}  // namespace kapto

@@ -1,0 +1,192 @@
+#include "app/sdi_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStatusBar>
+
+#include "app/about.h"
+#include "app/action_state.h"
+#include "app/error_report.h"
+#include "app/image_list.h"
+#include "app/placement.h"
+#include "app/tray_icon.h"
+#include "app/window_bounds.h"
+
+namespace kapto {
+namespace {
+
+// The main window as the capture commands see it.
+class TMainFormWindow final : public TFormWindow {
+ public:
+  explicit TMainFormWindow(QWidget& window) : window_(window) {}
+  void Hide() override { window_.hide(); }
+  void Show() override {
+    window_.show();
+    window_.raise();
+  }
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform) : platform_(platform) {
+  setObjectName("SDIAppForm");
+  setWindowTitle("Kapto");
+  setWindowIcon(ProgramIcon());
+
+  BuildPopupMenus();
+  BuildMenus();
+  BuildToolBar();
+
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  ScrollBox1->setBackgroundRole(QPalette::Button);
+  auto* view = new QLabel;
+  view->setObjectName("Image1");
+  view->setFixedSize(image1_.Width(), image1_.Height());
+  ScrollBox1->setWidget(view);
+  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setCentralWidget(ScrollBox1);
+
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->setFixedHeight(19);
+
+  formWindow_ = std::make_unique<TMainFormWindow>(*this);
+  picture_ = std::make_unique<TPictureCommands>(
+      TPictureControls{image1_, *formWindow_, platform_.windows, platform_.clipboard, *toolButton6_,
+                       *toolButton7_, *crop1_});
+
+  bounds_ = std::make_unique<TWindowBounds>(*this);
+  bounds_->SetLeft(kFormLeft);
+  bounds_->SetTop(kFormTop);
+  bounds_->SetWidth(kFormWidth);
+  bounds_->SetHeight(kFormHeight);
+
+  trayIcon_ = new TTrayIcon(*this, *PopupMenu1, ProgramIcon());
+}
+
+TSDIAppForm::~TSDIAppForm() = default;
+
+TPlacementWindow& TSDIAppForm::Placement() {
+  return *bounds_;
+}
+
+void TSDIAppForm::Run(void (TSDIAppForm::*handler)()) {
+  Run([this, handler] { (this->*handler)(); });
+}
+
+void TSDIAppForm::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error.what());
+  }
+}
+
+void TSDIAppForm::ShowException(const std::string& message) {
+  ShowErrorReport(this, message);
+}
+
+void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Run(&TSDIAppForm::FormDestroy);
+  // Closing the main window ends the program, even while it sits in the tray.
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TSDIAppForm::FormCreate() {
+  picture_->PicturePresent = false;
+  LoadPlacement(platform_.registry, *bounds_);
+}
+
+void TSDIAppForm::Loaded() {
+  // The tray icon goes up once the components exist; without a tray the
+  // error is reported and the rest of the creation goes on.
+  Run([this] { trayIcon_->SetActive(true); });
+  Run(&TSDIAppForm::FormCreate);
+}
+
+void TSDIAppForm::FormDestroy() {
+  SavePlacement(platform_.registry, *bounds_);
+}
+
+void TSDIAppForm::FileExit1Execute() {
+  close();
+}
+void TSDIAppForm::Exit1Click() {
+  close();
+}
+
+void TSDIAppForm::Help2Click() {
+  platform_.help.SetHelpFile("kapto.hlp");
+  platform_.help.HelpJump("general");
+}
+
+void TSDIAppForm::HelpAbout1Execute() {
+  TAboutBox box(this);
+  box.exec();
+}
+
+void TSDIAppForm::Restore1Click() {
+  trayIcon_->RestoreApplication();
+}
+
+void TSDIAppForm::DeskTop1Click() {
+  picture_->DeskTop1Click();
+}
+void TSDIAppForm::Window1Click() {
+  picture_->Window1Click();
+}
+void TSDIAppForm::ToolButton6Click() {
+  picture_->ToolButton6Click();
+}
+void TSDIAppForm::ToolButton7Click() {
+  picture_->ToolButton7Click();
+}
+void TSDIAppForm::ToolButton12Click() {
+  picture_->ToolButton12Click();
+}
+void TSDIAppForm::Edit1Click() {
+  picture_->Edit1Click();
+}
+void TSDIAppForm::Crop1Click() {
+  picture_->Crop1Click();
+}
+void TSDIAppForm::CopyItemClick() {
+  picture_->CopyItemClick();
+}
+void TSDIAppForm::Image1MouseDown(TMouseButton button, int x, int y) {
+  picture_->Image1MouseDown(button, x, y);
+}
+void TSDIAppForm::Image1MouseMove(int x, int y) {
+  picture_->Image1MouseMove(x, y);
+}
+void TSDIAppForm::Image1MouseUp(TMouseButton button, int x, int y) {
+  picture_->Image1MouseUp(button, x, y);
+}
+
+void TSDIAppForm::Print1Click() {
+  output_.Print1Click();
+}
+void TSDIAppForm::ToolButton11Click() {
+  Print1Click();
+}
+void TSDIAppForm::PrintSetup1Click() {
+  output_.PrintSetup1Click();
+}
+void TSDIAppForm::toGIF1Click() {
+  output_.toGIF1Click();
+}
+void TSDIAppForm::toBMP1Click() {
+  output_.toBMP1Click();
+}
+void TSDIAppForm::toJPG1Click() {
+  output_.toJPG1Click();
+}
+
+}  // namespace kapto

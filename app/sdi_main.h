@@ -1,0 +1,122 @@
+// TSDIAppForm: the main window. Menu bar, tool bar, the scrolling picture
+// view, the status bar and the tray icon with its pop-up; every command of
+// the command table is a handler method here, run inside the default error
+// report. Picture commands go to TPictureCommands, print and export to
+// TOutputCommands.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/output_commands.h"
+#include "picture/picture_commands.h"
+#include "platform/help.h"
+#include "platform/image_control.h"
+#include "platform/registry.h"
+#include "platform/window_system.h"
+
+class QMenu;
+class QScrollArea;
+class QToolBar;
+class QToolButton;
+
+namespace kapto {
+
+class TActionState;
+class TPlacementWindow;
+class TTrayIcon;
+class TWindowBounds;
+
+// What the main window reaches outside its own widgets.
+struct TSDIAppPlatform {
+  TWindowSystem& windows;
+  TClipboard& clipboard;
+  TRegistry& registry;
+  THelp& help;
+};
+
+class TSDIAppForm : public QMainWindow {
+ public:
+  explicit TSDIAppForm(TSDIAppPlatform platform);
+  ~TSDIAppForm() override;
+
+  // Ends the creation before the window is first shown: the tray icon, then
+  // FormCreate.
+  void Loaded();
+
+  // Runs one handler inside the default error report: an exception it raises
+  // is shown, and the program goes on with the state the handler reached.
+  void Run(void (TSDIAppForm::*handler)());
+  void Run(const std::function<void()>& handler);
+
+  // The default error report.
+  virtual void ShowException(const std::string& message);
+
+  // Shell handlers.
+  virtual void FormCreate();
+  virtual void FormDestroy();
+  virtual void FileExit1Execute();
+  virtual void Exit1Click();
+  virtual void Help2Click();
+  virtual void HelpAbout1Execute();
+  virtual void Restore1Click();
+  // Picture handlers.
+  virtual void DeskTop1Click();
+  virtual void Window1Click();
+  virtual void ToolButton6Click();
+  virtual void ToolButton7Click();
+  virtual void ToolButton12Click();
+  virtual void Edit1Click();
+  virtual void Crop1Click();
+  virtual void CopyItemClick();
+  virtual void Image1MouseDown(TMouseButton button, int x, int y);
+  virtual void Image1MouseMove(int x, int y);
+  virtual void Image1MouseUp(TMouseButton button, int x, int y);
+  // Print and export handlers.
+  virtual void Print1Click();
+  virtual void ToolButton11Click();
+  virtual void PrintSetup1Click();
+  virtual void toGIF1Click();
+  virtual void toBMP1Click();
+  virtual void toJPG1Click();
+
+  TPictureCommands& Picture() { return *picture_; }
+  TImage& Image1() { return image1_; }
+  TTrayIcon& StTrayIcon1() { return *trayIcon_; }
+  TPlacementWindow& Placement();
+  QMenu* PopupMenu1 = nullptr;  // the tray's
+  QMenu* PopupMenu2 = nullptr;  // the Save button's drop-down
+  QToolBar* ToolBar1 = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+
+  // The outer bounds of the form description, before any stored placement.
+  static constexpr int kFormLeft = 369;
+  static constexpr int kFormTop = 123;
+  static constexpr int kFormWidth = 483;
+  static constexpr int kFormHeight = 340;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildPopupMenus();
+  QAction* AddCommand(QWidget* menu, const char* component, const QString& caption,
+                      const QString& hint, void (TSDIAppForm::*handler)());
+
+  TSDIAppPlatform platform_;
+  TImage image1_;
+  TOutputCommands output_;
+  std::unique_ptr<TWindowBounds> bounds_;
+  std::unique_ptr<TFormWindow> formWindow_;
+  std::unique_ptr<TActionState> toolButton6_;
+  std::unique_ptr<TActionState> toolButton7_;
+  std::unique_ptr<TActionState> crop1_;
+  std::unique_ptr<TPictureCommands> picture_;
+  TTrayIcon* trayIcon_ = nullptr;
+};
+
+}  // namespace kapto

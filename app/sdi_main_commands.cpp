@@ -1,0 +1,187 @@
+// The command table: every menu item, tool button and pop-up item of the
+// main window, in order, with its caption, hint and handler.
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/action_state.h"
+#include "app/hint.h"
+#include "app/image_list.h"
+#include "app/sdi_main.h"
+#include "app/tool_bar_style.h"
+
+namespace kapto {
+namespace {
+
+using I = TImageIndex;
+
+void SetHint(QAction* action, const QString& hint) {
+  const THintParts parts = SplitHint(hint.toStdString());
+  action->setToolTip(QString::fromStdString(parts.tooltip));
+  action->setStatusTip(QString::fromStdString(parts.status));
+}
+
+QMenu* AddMenu(QWidget* parent, QMenuBar* bar, const char* component, const QString& caption,
+               const QString& hint) {
+  auto* menu = new QMenu(caption, parent);
+  menu->setObjectName(component);
+  menu->menuAction()->setObjectName(component);
+  if (!hint.isEmpty()) SetHint(menu->menuAction(), hint);
+  bar->addMenu(menu);
+  return menu;
+}
+
+void AddSeparator(QWidget* menu, const char* component) {
+  auto* separator = new QAction(menu);
+  separator->setObjectName(component);
+  separator->setSeparator(true);
+  menu->addAction(separator);
+}
+
+}  // namespace
+
+QAction* TSDIAppForm::AddCommand(QWidget* menu, const char* component, const QString& caption,
+                                 const QString& hint, void (TSDIAppForm::*handler)()) {
+  auto* action = new QAction(caption, menu);
+  action->setObjectName(component);
+  if (!hint.isEmpty()) SetHint(action, hint);
+  if (handler) connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+  menu->addAction(action);
+  return action;
+}
+
+void TSDIAppForm::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+
+  QMenu* file = AddMenu(this, bar, "File1", tr("&File"), tr("File related commands"));
+  QMenu* exportImage = file->addMenu(ImageListIcon(I::Export), tr("Export Image"));
+  exportImage->setObjectName("ExportImage1");
+  exportImage->menuAction()->setObjectName("ExportImage1");
+  AddCommand(exportImage, "toGIF1", tr("to GIF"), {}, &TSDIAppForm::toGIF1Click)
+      ->setIcon(ImageListIcon(I::ExportGif));
+  AddCommand(exportImage, "toBMP1", tr("to BMP"), {}, &TSDIAppForm::toBMP1Click)
+      ->setIcon(ImageListIcon(I::ExportBmp));
+  AddCommand(exportImage, "toJPG1", tr("to JPG"), {}, &TSDIAppForm::toJPG1Click)
+      ->setIcon(ImageListIcon(I::ExportJpg));
+  AddSeparator(file, "N4");
+  AddCommand(file, "Print1", tr("Print"), {}, &TSDIAppForm::Print1Click)
+      ->setIcon(ImageListIcon(I::Print));
+  AddCommand(file, "PrintSetup1", tr("Print Setup"), {}, &TSDIAppForm::PrintSetup1Click)
+      ->setIcon(ImageListIcon(I::PrintSetup));
+  AddSeparator(file, "N1");
+  AddCommand(file, "FileExitItem", tr("E&xit"), tr("Exit|Exit application"),
+             &TSDIAppForm::FileExit1Execute)
+      ->setIcon(ImageListIcon(I::Exit));
+
+  QMenu* edit = AddMenu(this, bar, "Edit1", tr("&Edit"), tr("Edit commands"));
+  // The Edit menu decides Crop's state each time it opens.
+  connect(edit, &QMenu::aboutToShow, this, [this] { Run(&TSDIAppForm::Edit1Click); });
+  QAction* copy = AddCommand(edit, "CopyItem", tr("&Copy"),
+                             tr("Copy|Copies the selection and puts it on the Clipboard"),
+                             &TSDIAppForm::CopyItemClick);
+  copy->setIcon(ImageListIcon(I::Copy));
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copy->setShortcutContext(Qt::WindowShortcut);
+  AddSeparator(edit, "N2");
+  QAction* crop = AddCommand(edit, "Crop1", tr("Crop"), {}, &TSDIAppForm::Crop1Click);
+  crop->setIcon(ImageListIcon(I::Crop));
+  crop1_ = std::make_unique<TActionState>(*crop);
+
+  QMenu* capture = AddMenu(this, bar, "Capture", tr("Capture"), {});
+  AddCommand(capture, "DeskTop1", tr("DeskTop"), {}, &TSDIAppForm::DeskTop1Click)
+      ->setIcon(ImageListIcon(I::CaptureDesktop));
+  AddCommand(capture, "Window1", tr("Window"), {}, &TSDIAppForm::Window1Click)
+      ->setIcon(ImageListIcon(I::CaptureWindow));
+
+  QMenu* help = AddMenu(this, bar, "Help1", tr("&Help"), tr("Help topics"));
+  AddCommand(help, "Help2", tr("Help"), {}, &TSDIAppForm::Help2Click)
+      ->setIcon(ImageListIcon(I::Help));
+  AddCommand(help, "HelpAboutItem", tr("&About Kapto"),
+             tr("About|Displays program information, version number, and copyright"),
+             &TSDIAppForm::HelpAbout1Execute)
+      ->setIcon(ImageListIcon(I::About));
+}
+
+void TSDIAppForm::BuildToolBar() {
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName("ToolBar1");
+  // The style sets the bar's own measures; its children keep the desktop's.
+  auto* style = new TToolBarStyle;
+  style->setParent(ToolBar1);
+  ToolBar1->setStyle(style);
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setFixedHeight(27);
+  ToolBar1->setIconSize(QSize(16, 16));
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  ToolBar1->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+  auto* indent = new QWidget(ToolBar1);
+  indent->setFixedWidth(5);
+  ToolBar1->addWidget(indent);
+
+  const auto button = [this](const char* component, const QString& hint, I image,
+                             void (TSDIAppForm::*handler)()) {
+    QAction* action = AddCommand(ToolBar1, component, {}, hint, handler);
+    action->setIcon(ImageListIcon(image));
+    QWidget* face = ToolBar1->widgetForAction(action);
+    face->setObjectName(component);
+    face->setFixedSize(29, 25);
+    return action;
+  };
+  const auto separator = [this](const char* component) {
+    AddSeparator(ToolBar1, component);
+    QWidget* line = ToolBar1->widgetForAction(ToolBar1->actions().last());
+    line->setObjectName(component);
+    line->setFixedWidth(8);
+  };
+
+  button("ToolButton1", tr("Open|Open a New Picture"), I::Open, nullptr);
+  QAction* save = button("ToolButton2", tr("Save|Save Current Picture"), I::Save, nullptr);
+  auto* saveFace = static_cast<QToolButton*>(ToolBar1->widgetForAction(save));
+  saveFace->setMenu(PopupMenu2);
+  saveFace->setPopupMode(QToolButton::MenuButtonPopup);
+  saveFace->setFixedWidth(29 + 14);  // the drop-down arrow beside the face
+  button("ToolButton11", tr("Print|Print Current Picture"), I::Print,
+         &TSDIAppForm::ToolButton11Click);
+  separator("ToolButton3");
+  button("ToolButton5", tr("Copy|Copies Picture To ClipBoard"), I::Copy,
+         &TSDIAppForm::CopyItemClick);
+  separator("ToolButton4");
+  toolButton6_ = std::make_unique<TActionState>(*button(
+      "ToolButton6", tr("Zoom In|Zoom In Picture"), I::ZoomIn, &TSDIAppForm::ToolButton6Click));
+  toolButton7_ =
+      std::make_unique<TActionState>(*button("ToolButton7", tr("Zoom Out| Zoom Out of Picture"),
+                                             I::ZoomOut, &TSDIAppForm::ToolButton7Click));
+  button("ToolButton12", tr("Reset Zoom"), I::ZoomReset, &TSDIAppForm::ToolButton12Click);
+  separator("ToolButton8");
+  button("ToolButton9", tr("Capture Desktop|Captures the Desktop"), I::CaptureDesktop,
+         &TSDIAppForm::DeskTop1Click);
+  button("ToolButton10", tr("Capture Window|Captures Active Window"), I::CaptureWindow,
+         &TSDIAppForm::Window1Click);
+}
+
+void TSDIAppForm::BuildPopupMenus() {
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName("PopupMenu2");
+  AddCommand(PopupMenu2, "ExportToGIF1", tr("Export To GIF"), {}, &TSDIAppForm::toGIF1Click);
+  AddCommand(PopupMenu2, "ExportToJPG1", tr("Export To JPG"), {}, &TSDIAppForm::toJPG1Click);
+  AddCommand(PopupMenu2, "ExportToBMP1", tr("Export To BMP"), {}, &TSDIAppForm::toBMP1Click);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  AddCommand(PopupMenu1, "GetWindow1", tr("Get Window"), {}, &TSDIAppForm::Window1Click)
+      ->setIcon(ImageListIcon(I::CaptureWindow));
+  AddCommand(PopupMenu1, "GetDesktop1", tr("Get Desktop"), {}, &TSDIAppForm::DeskTop1Click)
+      ->setIcon(ImageListIcon(I::CaptureDesktop));
+  AddSeparator(PopupMenu1, "N3");
+  AddCommand(PopupMenu1, "Restore1", tr("Restore"), {}, &TSDIAppForm::Restore1Click)
+      ->setIcon(ImageListIcon(I::Restore));
+  AddCommand(PopupMenu1, "Exit1", tr("Exit"), {}, &TSDIAppForm::Exit1Click)
+      ->setIcon(ImageListIcon(I::Exit));
+}
+
+}  // namespace kapto

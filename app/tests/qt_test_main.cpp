@@ -1,0 +1,14 @@
+// GoogleTest entry for the widget tests: a QApplication on the offscreen
+// platform, so that no display is needed.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Kapto");
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
