@@ -1,0 +1,104 @@
+#include "platform/x11/x11_window_system.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/x11/primary_monitor.h"
+#include "platform/x11/root_visual_format.h"
+#include "platform/x11/top_level_window.h"
+#include "platform/x11/x11_dc.h"
+
+namespace kapto {
+
+namespace {
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+  auto reply = CheckedReply(
+      connection, xcb_intern_atom_reply,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      std::string("Cannot look up the atom ") + name);
+  return reply->atom;
+}
+
+}  // namespace
+
+TX11WindowSystem::TX11WindowSystem(const char* display)
+    : connection_(display),
+      screen_(connection_.Screen()),
+      format_(RootVisualFormat(connection_.get(), screen_)),
+      primary_(PrimaryMonitor(connection_.get(), screen_)),
+      reader_(connection_.get(), screen_),
+      activeWindowAtom_(InternAtom(connection_.get(), "_NET_ACTIVE_WINDOW")) {}
+
+TRect TX11WindowSystem::RootBounds() const {
+  return Rect(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);
+}
+
+void TX11WindowSystem::Refresh() {
+  if (format_.IsPaletteDevice()) format_ = RootVisualFormat(connection_.get(), screen_);
+  primary_ = PrimaryMonitor(connection_.get(), screen_);
+}
+
+std::unique_ptr<TDC> TX11WindowSystem::GetDC() {
+  Refresh();
+  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, primary_, RootBounds());
+}
+
+xcb_window_t TX11WindowSystem::ActiveWindow() {
+  auto reply = CheckedReply(connection_.get(), xcb_get_property_reply,
+                            xcb_get_property(connection_.get(), 0, screen_->root,
+                                             activeWindowAtom_, XCB_ATOM_WINDOW, 0, 1),
+                            "Cannot ask for the active window");
+  if (reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
+    return XCB_NONE;
+  xcb_window_t window;
+  std::memcpy(&window, xcb_get_property_value(reply.get()), sizeof window);
+  return window;
+}
+
+xcb_window_t TX11WindowSystem::InputFocus() {
+  auto reply = CheckedReply(connection_.get(), xcb_get_input_focus_reply,
+                            xcb_get_input_focus(connection_.get()),
+                            "Cannot ask for the input focus");
+  if (reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return XCB_NONE;
+  return reply->focus;
+}
+
+// The frame around `window` when that frame is on screen, else none. Our
+// own hidden window may still be named active for a moment after hiding.
+xcb_window_t TX11WindowSystem::OnScreenFrame(xcb_window_t window) {
+  if (window == XCB_NONE) return XCB_NONE;
+  const xcb_window_t frame = TopLevelFrame(connection_.get(), screen_->root, window);
+  if (frame == XCB_NONE || !IsViewable(connection_.get(), frame)) return XCB_NONE;
+  return frame;
+}
+
+HWND TX11WindowSystem::GetForegroundWindow() {
+  xcb_window_t frame = OnScreenFrame(ActiveWindow());
+  if (frame == XCB_NONE) frame = OnScreenFrame(InputFocus());
+  return frame;
+}
+
+std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {
+  Refresh();
+  xcb_connection_t* c = connection_.get();
+  const auto id = static_cast<xcb_window_t>(window);
+  auto geometry = CheckedReply(c, xcb_get_geometry_reply, xcb_get_geometry(c, id),
+                               "Cannot capture the window");
+  auto origin =
+      CheckedReply(c, xcb_translate_coordinates_reply,
+                   xcb_translate_coordinates(c, id, screen_->root, 0, 0), "Cannot capture the window");
+  const int border = geometry->border_width;
+  const int left = origin->dst_x - border;
+  const int top = origin->dst_y - border;
+  const TRect outer =
+      Rect(left, top, left + geometry->width + 2 * border, top + geometry->height + 2 * border);
+  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, outer, RootBounds());
+}
+
+void TX11WindowSystem::Sleep(unsigned milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace kapto

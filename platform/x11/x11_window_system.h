@@ -1,0 +1,54 @@
+// The X11 window system: the screen (its layout, the primary monitor's size
+// and device contexts reading root-window pixels) and the windows on it
+// (the foreground window and whole-window contexts). It uses a connection
+// of its own, so X errors come back to it as replies, never to a handler.
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/screen.h"
+#include "platform/window_system.h"
+#include "platform/x11/root_image_reader.h"
+#include "platform/x11/xcb_connection.h"
+
+namespace kapto {
+
+class TX11WindowSystem final : public TScreenDevice, public TWindowSystem {
+ public:
+  // Connects to `display` ($DISPLAY when null); raises EPlatformError.
+  explicit TX11WindowSystem(const char* display = nullptr);
+
+  // The screen. A palette screen's colormap and the primary monitor are
+  // read again with each device context, since other programs change them.
+  const TDeviceFormat& Format() const override { return format_; }
+  int Width() const override { return primary_.Width(); }
+  int Height() const override { return primary_.Height(); }
+  // Origin at the primary monitor's top-left corner.
+  std::unique_ptr<TDC> GetDC() override;
+
+  // _NET_ACTIVE_WINDOW, else the input focus, as its top-level frame; 0
+  // when neither names a window on screen.
+  HWND GetForegroundWindow() override;
+  // The frame's outer rectangle (border included), clipped to the screen.
+  std::unique_ptr<TDC> GetWindowDC(HWND window) override;
+  void Sleep(unsigned milliseconds) override;
+
+  xcb_connection_t* Connection() const { return connection_.get(); }
+  bool UsesSharedMemory() const { return reader_.UsesSharedMemory(); }
+
+ private:
+  void Refresh();
+  xcb_window_t OnScreenFrame(xcb_window_t window);
+  xcb_window_t ActiveWindow();
+  xcb_window_t InputFocus();
+  TRect RootBounds() const;
+
+  TXcbConnection connection_;
+  const xcb_screen_t* screen_;
+  TDeviceFormat format_;
+  TRect primary_;
+  TRootImageReader reader_;
+  xcb_atom_t activeWindowAtom_ = XCB_NONE;
+};
+
+}  // namespace kapto
