@@ -2,7 +2,9 @@
 // each screen depth, window frames under openbox, and X errors.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/errors.h"
@@ -158,6 +160,15 @@ TEST_F(WindowCaptureTest, ForegroundWindowIsCapturedWithItsFrame) {
   const TRect onRoot = Rect(outer->x, outer->y, outer->x + outer->width + 2 * bw,
                             outer->y + outer->height + 2 * bw);
   ASSERT_GT(onRoot.Height(), 80 + 10) << "a title bar above the client";
+  // openbox redraws the title bar as the focus settles: wait until it rests.
+  std::vector<std::uint32_t> before = RootPixels(c, onRoot);
+  ASSERT_TRUE(WaitFor([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<std::uint32_t> now = RootPixels(c, onRoot);
+    std::swap(now, before);
+    return now == before;
+  }));
+
   auto dc = windows.GetWindowDC(frame);
   EXPECT_EQ(dc->ClipRect(), Rect(0, 0, onRoot.Width(), onRoot.Height()));
   auto bitmap = Capture(*dc);
