@@ -38,7 +38,11 @@ void TGIFHeader::Prepare() {
     if (colorMap_->Sorted()) packed |= 0x08;
   }
   const int resolution = document_ ? document_->GetColorResolution() : GetColorResolution();
-  const int bits = document_ ? document_->GetBitsPerPixel() : GetBitsPerPixel();
+  // A global table is written at its own size, so the size bits must say
+  // that size even when an image's local map is larger; without a table
+  // they describe the images' colours.
+  const int bits = colorMap_->Count() > 0 || !document_ ? GetBitsPerPixel()
+                                                        : document_->GetBitsPerPixel();
   packed |= static_cast<std::uint8_t>(((resolution << 4) & 0x70) | ((bits - 1) & 7));
   screenDescriptor_.PackedFields = packed;
 }

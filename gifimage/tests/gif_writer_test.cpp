@@ -100,6 +100,14 @@ TEST(GIFFile, InterlaceFlagIsKeptAndEmptyMapLeavesSizeBitsZero) {
   EXPECT_EQ(file[29], 2) << "minimum code size from the global map";
 }
 
+TEST(GIFFile, GlobalTableSizeBitsFollowTheGlobalMapWhenALocalMapIsLarger) {
+  auto document = MakeDocument(1, 1, {clBlack, clWhite, RGB(1, 1, 1), RGB(2, 2, 2)}, {3});
+  document->GetColorMap().Add(clWhite);
+  const Bytes file = SaveToBytes(*document);
+  EXPECT_EQ(file[10], 0x80 | 0x10 | 0x00) << "2-entry table, resolution of the 4-entry map";
+  EXPECT_EQ(file[13 + 6], 0x2C) << "the image follows the 2 global entries";
+}
+
 TEST(GIFFile, PixelOutsideTheTableStopsInsideTheImageData) {
   auto document = MakeDocument(3, 1, {clBlack, clWhite, RGB(1, 2, 3)}, {0, 1, 3});
   TMemoryStream stream;

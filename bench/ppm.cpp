@@ -1,0 +1,75 @@
+#include "ppm.h"
+
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/graphics/device_format.h"
+
+namespace kapto::bench {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The next number of the header, skipping white space and comments.
+int HeaderNumber(std::FILE* file) {
+  int c = std::fgetc(file);
+  while (c == '#' || std::isspace(c)) {
+    if (c == '#') {
+      while (c != '\n' && c != EOF) c = std::fgetc(file);
+    }
+    c = std::fgetc(file);
+  }
+  int value = 0;
+  bool any = false;
+  for (; c != EOF && std::isdigit(c); c = std::fgetc(file)) {
+    value = value * 10 + (c - '0');
+    any = true;
+    if (value > 1 << 20) throw std::runtime_error("PPM header value too large");
+  }
+  if (!any) throw std::runtime_error("bad PPM header");
+  return value;  // the single white-space byte after it is consumed
+}
+
+}  // namespace
+
+std::unique_ptr<TBitmap> ReadPPMAsScreenBitmap(const std::string& path) {
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) throw std::runtime_error("cannot open " + path);
+  if (std::fgetc(file.get()) != 'P' || std::fgetc(file.get()) != '6') {
+    throw std::runtime_error(path + " is not a binary PPM");
+  }
+  const int width = HeaderNumber(file.get());
+  const int height = HeaderNumber(file.get());
+  const int maxValue = HeaderNumber(file.get());
+  if (maxValue != 255) throw std::runtime_error("only 8-bit PPM files are read");
+
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetSize(width, height);
+  if (bitmap->PixelFormat() != TPixelFormat::pfDevice ||
+      !(bitmap->Image().Format() == TDeviceFormat::TrueColor32())) {
+    throw std::runtime_error("the screen is not a 24-bit screen of 32 bits per pixel");
+  }
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    if (std::fread(row.data(), 1, row.size(), file.get()) != row.size()) {
+      throw std::runtime_error(path + " is cut short");
+    }
+    std::uint8_t* out = bitmap->ScanLine(y);
+    const unsigned char* in = row.data();
+    for (int x = 0; x < width; ++x, in += 3, out += 4) {
+      out[0] = in[2];
+      out[1] = in[1];
+      out[2] = in[0];
+      out[3] = 0;
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace kapto::bench
