@@ -1,0 +1,104 @@
+#include "platform/qt/picture_widget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/graphics/pixel_rows.h"
+
+namespace kapto {
+
+namespace {
+
+bool ToButton(Qt::MouseButton qt, TMouseButton& button) {
+  switch (qt) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; return true;
+    case Qt::RightButton: button = TMouseButton::mbRight; return true;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; return true;
+    default: return false;
+  }
+}
+
+QPoint Position(const QMouseEvent* event) {
+  const QPointF p = event->position();
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  image_.OnChange = [this] { ImageChanged(); };
+  ImageChanged();
+}
+
+void TPictureWidget::ImageChanged() {
+  const QSize size(std::max(image_.Width(), 0), std::max(image_.Height(), 0));
+  if (this->size() != size) {
+    setFixedSize(size);
+  }
+  update();
+}
+
+void TPictureWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  for (const QRect& part : event->region()) PaintPart(painter, part);
+}
+
+// Destination pixel (x, y) shows source pixel (x * pw / w, y * ph / h) when
+// stretched, (x, y) otherwise: the same nearest-pixel rule as the canvas.
+void TPictureWidget::PaintPart(QPainter& painter, const QRect& part) {
+  painter.fillRect(part, palette().window());
+  TBitmap* bitmap = dynamic_cast<TBitmap*>(image_.Picture().Graphic());
+  if (bitmap == nullptr || bitmap->Empty()) return;
+  const TBitmapImage& pixels = bitmap->Image();
+  const long long pw = pixels.Width(), ph = pixels.Height();
+  const long long w = image_.Stretch() ? std::max(width(), 1) : pw;
+  const long long h = image_.Stretch() ? std::max(height(), 1) : ph;
+  const QRect shown = part.intersected(QRect(0, 0, static_cast<int>(w), static_cast<int>(h)));
+  if (shown.isEmpty()) return;
+
+  const int sx0 = static_cast<int>(shown.left() * pw / w);
+  const int sx1 = static_cast<int>(std::min(pw - 1, shown.right() * pw / w));
+  std::vector<std::uint32_t> rgb(static_cast<std::size_t>(pw));
+  QImage out(shown.size(), QImage::Format_RGB32);
+  int decoded = -1;
+  for (int y = 0; y < shown.height(); ++y) {
+    const int sy = static_cast<int>((shown.top() + y) * ph / h);
+    if (sy != decoded) {
+      if (pixels.Format().bitsPerPixel >= 8) {
+        const int bytes = pixels.Format().bitsPerPixel / 8;
+        DecodeRow(pixels.Format(), pixels.Row(sy) + static_cast<std::size_t>(sx0) * bytes,
+                  sx1 - sx0 + 1, rgb.data() + sx0);
+      } else {
+        DecodeRow(pixels.Format(), pixels.Row(sy), static_cast<int>(pw), rgb.data());
+      }
+      decoded = sy;
+    }
+    auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+    for (int x = 0; x < shown.width(); ++x)
+      line[x] = 0xFF000000u | rgb[static_cast<std::size_t>((shown.left() + x) * pw / w)];
+  }
+  painter.drawImage(shown.topLeft(), out);
+}
+
+void TPictureWidget::mousePressEvent(QMouseEvent* event) {
+  TMouseButton button;
+  if (OnMouseDown && ToButton(event->button(), button))
+    OnMouseDown(button, Position(event).x(), Position(event).y());
+}
+
+void TPictureWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) OnMouseMove(Position(event).x(), Position(event).y());
+}
+
+void TPictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  TMouseButton button;
+  if (OnMouseUp && ToButton(event->button(), button))
+    OnMouseUp(button, Position(event).x(), Position(event).y());
+}
+
+}  // namespace kapto

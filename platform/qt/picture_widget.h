@@ -1,0 +1,38 @@
+// The picture control Image1: a widget (placed in a QScrollArea) that shows
+// a TImage. It takes the control's size, paints only the exposed region,
+// scaling nearest-neighbour straight from the picture's pixels when the
+// control is stretched, and reports the mouse in its own pixels. Qt keeps
+// the mouse grabbed while a button is held, so moves outside the widget
+// arrive too, at negative coordinates left of or above it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/image_control.h"
+
+namespace kapto {
+
+class TPictureWidget final : public QWidget {
+ public:
+  // Takes `image`'s OnChange; `image` must outlive the widget.
+  explicit TPictureWidget(TImage& image, QWidget* parent = nullptr);
+
+  std::function<void(TMouseButton, int, int)> OnMouseDown;
+  std::function<void(int, int)> OnMouseMove;
+  std::function<void(TMouseButton, int, int)> OnMouseUp;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void ImageChanged();
+  void PaintPart(class QPainter& painter, const QRect& part);
+
+  TImage& image_;
+};
+
+}  // namespace kapto

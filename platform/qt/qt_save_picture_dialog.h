@@ -1,0 +1,41 @@
+// The save-picture dialog over Qt's own widget file dialog, with a preview
+// pane beside the file list that shows the picture in the selected file.
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <string>
+
+#include "platform/dialogs.h"
+
+class QFileDialog;
+class QLabel;
+class QString;
+class QWidget;
+
+namespace kapto {
+
+class TQtSavePictureDialog final : public TSavePictureDialog {
+ public:
+  explicit TQtSavePictureDialog(QWidget* parent);
+  ~TQtSavePictureDialog() override;
+
+  // Shows the dialog with this object's name, filter and default extension;
+  // the overwrite prompt is on. One dialog is kept, so the folder it was
+  // last in stays.
+  bool Execute() override;
+
+ private:
+  QFileDialog& Dialog();
+  void ShowPreview(const QString& path);
+
+  QWidget* parent_;
+  QPointer<QFileDialog> dialog_;
+  QLabel* preview_ = nullptr;
+};
+
+// Qt name filters from "description|pattern|..." pairs; a description that
+// does not name its pattern in parentheses gets it added.
+QStringList NameFilters(const std::string& filter);
+
+}  // namespace kapto

@@ -1,0 +1,80 @@
+// The picture widget without a display (Qt's offscreen platform).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstring>
+
+#include "platform/qt/picture_widget.h"
+
+namespace kapto {
+namespace {
+
+class PictureWidgetTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+  }
+
+  // A 5x3 picture whose pixel (x, y) is 0x00RRGGBB = x * 0x100000 + y * 0x40.
+  void SetUp() override {
+    TBitmap& bitmap = image.Picture().Bitmap();
+    bitmap.SetSize(5, 3);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const std::uint32_t v = Source(x, y);
+        std::memcpy(bitmap.ScanLine(y) + x * 4, &v, 4);
+      }
+    image.Invalidate();
+  }
+  static std::uint32_t Source(int x, int y) { return static_cast<std::uint32_t>(x * 0x300000 + y * 0x40); }
+
+  TImage image;
+  TPictureWidget widget{image};
+};
+
+TEST_F(PictureWidgetTest, TakesTheControlsSizeAndStretchesNearestNeighbour) {
+  EXPECT_EQ(widget.size(), QSize(5, 3));
+  image.SetAutoSize(false);
+  image.SetStretch(true);
+  image.SetWidth(40);
+  image.SetHeight(24);
+  ASSERT_EQ(widget.size(), QSize(40, 24));
+  const QImage shown = widget.grab().toImage();
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, Source(x / 8, y / 8)) << x << "," << y;
+  // A part alone paints the same pixels as the whole.
+  const QImage part = widget.grab(QRect(13, 9, 11, 7)).toImage();
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 11; ++x)
+      ASSERT_EQ(part.pixel(x, y) & 0xFFFFFF, Source((13 + x) / 8, (9 + y) / 8));
+}
+
+TEST_F(PictureWidgetTest, ReportsButtonsAndPositionsOutsideTheWidget) {
+  std::vector<std::tuple<char, int, int>> seen;
+  widget.OnMouseDown = [&](TMouseButton b, int x, int y) {
+    seen.emplace_back(b == TMouseButton::mbLeft ? 'L' : b == TMouseButton::mbRight ? 'R' : 'M', x, y);
+  };
+  widget.OnMouseMove = [&](int x, int y) { seen.emplace_back('m', x, y); };
+  widget.OnMouseUp = [&](TMouseButton, int x, int y) { seen.emplace_back('u', x, y); };
+  auto send = [&](QEvent::Type type, Qt::MouseButton button, QPointF at) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton, {2, 1});
+  send(QEvent::MouseMove, Qt::LeftButton, {-3.5, -7});
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, {-3.5, -7});
+  send(QEvent::MouseButtonPress, Qt::MiddleButton, {1, 1});
+  const std::vector<std::tuple<char, int, int>> expected = {
+      {'L', 2, 1}, {'m', -4, -7}, {'u', -4, -7}, {'M', 1, 1}};
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace kapto
