@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/pixel_rows.h"
@@ -51,38 +52,51 @@ void TPictureWidget::paintEvent(QPaintEvent* event) {
 // Destination pixel (x, y) shows source pixel (x * pw / w, y * ph / h) when
 // stretched, (x, y) otherwise: the same nearest-pixel rule as the canvas.
 void TPictureWidget::PaintPart(QPainter& painter, const QRect& part) {
-  painter.fillRect(part, palette().window());
   TBitmap* bitmap = dynamic_cast<TBitmap*>(image_.Picture().Graphic());
-  if (bitmap == nullptr || bitmap->Empty()) return;
+  if (bitmap == nullptr || bitmap->Empty()) {
+    painter.fillRect(part, palette().window());
+    return;
+  }
   const TBitmapImage& pixels = bitmap->Image();
   const long long pw = pixels.Width(), ph = pixels.Height();
   const long long w = image_.Stretch() ? std::max(width(), 1) : pw;
   const long long h = image_.Stretch() ? std::max(height(), 1) : ph;
   const QRect shown = part.intersected(QRect(0, 0, static_cast<int>(w), static_cast<int>(h)));
+  for (const QRect& rest : QRegion(part).subtracted(shown)) painter.fillRect(rest, palette().window());
   if (shown.isEmpty()) return;
 
-  const int sx0 = static_cast<int>(shown.left() * pw / w);
-  const int sx1 = static_cast<int>(std::min(pw - 1, shown.right() * pw / w));
+  std::vector<int> columns(static_cast<std::size_t>(shown.width()));
+  for (int x = 0; x < shown.width(); ++x)
+    columns[static_cast<std::size_t>(x)] = static_cast<int>((shown.left() + x) * pw / w);
+  const int sx0 = columns.front();
+  const int sx1 = columns.back();
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(pw));
-  QImage out(shown.size(), QImage::Format_RGB32);
-  int decoded = -1;
+  // One buffer for every paint: a fresh viewport-sized image per paint
+  // costs more in page faults than the painting itself.
+  if (buffer_.width() < shown.width() || buffer_.height() < shown.height())
+    buffer_ = QImage(std::max(buffer_.width(), shown.width()),
+                     std::max(buffer_.height(), shown.height()), QImage::Format_RGB32);
+  QImage& out = buffer_;
+  int previous = -1;
   for (int y = 0; y < shown.height(); ++y) {
-    const int sy = static_cast<int>((shown.top() + y) * ph / h);
-    if (sy != decoded) {
-      if (pixels.Format().bitsPerPixel >= 8) {
-        const int bytes = pixels.Format().bitsPerPixel / 8;
-        DecodeRow(pixels.Format(), pixels.Row(sy) + static_cast<std::size_t>(sx0) * bytes,
-                  sx1 - sx0 + 1, rgb.data() + sx0);
-      } else {
-        DecodeRow(pixels.Format(), pixels.Row(sy), static_cast<int>(pw), rgb.data());
-      }
-      decoded = sy;
-    }
     auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+    const int sy = static_cast<int>((shown.top() + y) * ph / h);
+    if (sy == previous) {  // a zoomed-in row repeats the one above
+      std::memcpy(line, out.constScanLine(y - 1), static_cast<std::size_t>(shown.width()) * 4);
+      continue;
+    }
+    if (pixels.Format().bitsPerPixel >= 8) {
+      const int bytes = pixels.Format().bitsPerPixel / 8;
+      DecodeRow(pixels.Format(), pixels.Row(sy) + static_cast<std::size_t>(sx0) * bytes,
+                sx1 - sx0 + 1, rgb.data() + sx0);
+    } else {
+      DecodeRow(pixels.Format(), pixels.Row(sy), static_cast<int>(pw), rgb.data());
+    }
     for (int x = 0; x < shown.width(); ++x)
-      line[x] = 0xFF000000u | rgb[static_cast<std::size_t>((shown.left() + x) * pw / w)];
+      line[x] = 0xFF000000u | rgb[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)])];
+    previous = sy;
   }
-  painter.drawImage(shown.topLeft(), out);
+  painter.drawImage(shown.topLeft(), out, QRect(QPoint(0, 0), shown.size()));
 }
 
 void TPictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 // arrive too, at negative coordinates left of or above it.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -33,6 +34,7 @@ class TPictureWidget final : public QWidget {
   void PaintPart(class QPainter& painter, const QRect& part);
 
   TImage& image_;
+  QImage buffer_;  // the exposed part, converted
 };
 
 }  // namespace kapto
