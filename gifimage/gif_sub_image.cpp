@@ -1,6 +1,8 @@
 #include "gifimage/gif_sub_image.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "gifimage/dib_reader.h"
 #include "gifimage/gif_defaults.h"
@@ -26,7 +28,9 @@ TGIFSubImage::~TGIFSubImage() {
   if (document_) {
     if (auto owner = document_->Images().Remove(this)) owner.release();
   }
-  Clear();
+  // The members go with the image. Clear() is not run: resizing to 0 x 0
+  // would grow the document's screen for an image that is going away, and
+  // could raise while an exception is already unwinding.
 }
 
 void TGIFSubImage::Clear() {
@@ -46,10 +50,20 @@ bool TGIFSubImage::GetEmpty() const {
 }
 
 void TGIFSubImage::NewImage() {
-  FreeImage();
   const std::size_t size =
       static_cast<std::size_t>(descriptor_.Height) * static_cast<std::size_t>(descriptor_.Width);
-  if (size != 0) pixelData_ = std::make_unique<std::uint8_t[]>(size);  // zero-filled
+  if (pixelData_ && size == pixelDataSize_) {
+    // A block of the right size is zeroed in place: big blocks cost more to
+    // map afresh than to clear.
+    std::memset(pixelData_.get(), 0, size);
+    return;
+  }
+  FreeImage();
+  if (size != 0) {
+    // calloc: fresh pages are known to be zero and are not cleared twice.
+    pixelData_.reset(static_cast<std::uint8_t*>(std::calloc(size, 1)));
+    if (!pixelData_) throw std::bad_alloc();
+  }
   pixelDataSize_ = size;
 }
 

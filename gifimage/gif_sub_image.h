@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "gifimage/gif_color_map.h"
@@ -105,7 +106,10 @@ class TGIFSubImage final : public TGIFItem {
   std::unique_ptr<TBitmap> bitmap_;
   bool maskNeeded_ = true;  // drawing only
   HPALETTE palette_;        // cached for drawing; none when not drawn
-  std::unique_ptr<std::uint8_t[]> pixelData_;
+  struct FreeBlock {
+    void operator()(std::uint8_t* block) const { std::free(block); }
+  };
+  std::unique_ptr<std::uint8_t, FreeBlock> pixelData_;
   std::size_t pixelDataSize_ = 0;
   std::unique_ptr<TGIFLocalColorMap> colorMap_;
   TImageDescriptor descriptor_;

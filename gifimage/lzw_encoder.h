@@ -4,6 +4,10 @@
 // code 4094 has been given out.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "gifimage/gif_encoder.h"
 #include "gifimage/hash_table.h"
 
@@ -18,8 +22,20 @@ class TLZWEncoder final : public TGIFEncoder {
  private:
   static constexpr int kLastCode = 4095;  // never given to a string
 
+  // Follows the strings of a run of one colour along the table without
+  // probing it; answers whether pixels were taken.
+  bool FollowRun();
+
   int prefix_ = 0;
   int nextCode_ = 0;
+  // When the string matched so far is one colour repeated, that colour and
+  // the repeat count; runValue_ is -1 otherwise.
+  int runValue_ = -1;
+  int runLength_ = 0;
+  // For each colour v, the codes of v v, v v v, ... in the current table,
+  // in the order they were given out. The greedy match along a run walks
+  // exactly this chain, so following it gives the same codes as probing.
+  std::array<std::vector<std::uint16_t>, 256> runCodes_;
   THashTable* table_ = nullptr;  // EncodePixels' table while it runs
 };
 
