@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Times "kapto-bench gif" against the giflib peer (gif-peer) and ImageMagick
+# on the same desktop-like picture, alternating the three in every round, and
+# checks kapto-bench's peak memory against 10 x width x height bytes.
+#
+#   bench/compare_gif.sh BUILD_DIR [ROUNDS]
+#
+# BUILD_DIR holds bench/kapto-bench, bench/gif-peer and bench/make-desktop-ppm.
+# CONVERT names ImageMagick's convert (default: convert-im6.q16 or convert).
+set -euo pipefail
+build=${1:?usage: compare_gif.sh BUILD_DIR [ROUNDS]}
+rounds=${2:-5}
+root=$(cd "$(dirname "$0")/.." && pwd)
+out="$root/bench/out"
+mkdir -p "$out"
+convert=${CONVERT:-$(command -v convert-im6.q16 || command -v convert)}
+ppm="$out/desktop.ppm"
+[ -f "$ppm" ] || "$build/bench/make-desktop-ppm" "$ppm"
+read -r width height < <(head -c 64 "$ppm" | tr -s ' \n' ' ' | cut -d' ' -f2,3)
+
+# Wall seconds and peak resident kilobytes of one run.
+measure() { /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1; }
+
+declare -a kapto peer magick
+kapto_peak=0
+for ((i = 0; i < rounds; i++)); do
+  read -r t m < <(measure "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")
+  kapto+=("$t"); ((m > kapto_peak)) && kapto_peak=$m
+  read -r t _ < <(measure "$build/bench/gif-peer" "$ppm" "$out/peer.gif")
+  peer+=("$t")
+  read -r t _ < <(measure "$convert" "$ppm" -dither None -remap netscape: "$out/magick.gif")
+  magick+=("$t")
+done
+
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+k=$(median "${kapto[@]}"); p=$(median "${peer[@]}"); c=$(median "${magick[@]}")
+limit_kb=$((10 * width * height / 1024))
+echo "picture            ${width}x${height}, $rounds rounds, median wall time"
+echo "kapto-bench gif    ${k} s   (all: ${kapto[*]})"
+echo "gif-peer (giflib)  ${p} s   (all: ${peer[*]})"
+echo "ImageMagick        ${c} s   (all: ${magick[*]})"
+awk -v k="$k" -v p="$p" -v c="$c" 'BEGIN {
+  printf "kapto / giflib     %.2f  (target <= 0.80)\n", k / p
+  printf "kapto / magick     %.3f (target <= 0.05)\n", k / c }'
+echo "kapto peak memory  ${kapto_peak} KB (limit 10 x W x H = ${limit_kb} KB)"
+cmp -s "$out/kapto.gif" "$out/peer.gif" && echo "kapto.gif and peer.gif are identical"
