@@ -2,11 +2,15 @@
 // timing them against other tools. A developer tool, not part of Kapto.
 //
 //   kapto-bench gif IN.ppm OUT.gif [--times]
+//   kapto-bench bmp IN.ppm OUT.bmp
+//   kapto-bench jpeg IN.ppm OUT.jpg
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
+#include "bench_bmp.h"
 #include "bench_gif.h"
+#include "bench_jpeg.h"
 
 namespace {
 
@@ -17,6 +21,8 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"gif", kapto::bench::RunGif},
+    {"bmp", kapto::bench::RunBmp},
+    {"jpeg", kapto::bench::RunJpeg},
 };
 
 int Usage() {
