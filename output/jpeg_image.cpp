@@ -37,10 +37,11 @@ struct TCompressJob {
   jpeg_compress_struct cinfo;
   TErrorManager error;
   TDestination destination;
-  const std::uint8_t* topRow;  // the 24-bit rows, blue-first
+  const std::uint8_t* topRow;  // blue-first rows
   std::ptrdiff_t rowStep;      // from one row to the next one down
   int width;
   int height;
+  int pixelBytes;  // 3 (blue, green, red) or 4 (and an unused byte)
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo) {
@@ -88,12 +89,13 @@ void TermDestination(j_compress_ptr cinfo) {
   if (count != 0 && !Store(destination, count)) ERREXIT(cinfo, JERR_FILE_WRITE);
 }
 
-void SetParameters(jpeg_compress_struct& cinfo, int width, int height) {
-  cinfo.image_width = static_cast<JDIMENSION>(width);
-  cinfo.image_height = static_cast<JDIMENSION>(height);
-  cinfo.input_components = 3;
-  // Rows go in as they lie in the bitmap: blue, green, red.
-  cinfo.in_color_space = JCS_EXT_BGR;
+void SetParameters(jpeg_compress_struct& cinfo, const TCompressJob& job) {
+  cinfo.image_width = static_cast<JDIMENSION>(job.width);
+  cinfo.image_height = static_cast<JDIMENSION>(job.height);
+  // Rows go in as they lie in the bitmap: blue, green, red, and the unused
+  // fourth byte of a 32-bit pixel. The colour conversion is the same either way.
+  cinfo.input_components = job.pixelBytes;
+  cinfo.in_color_space = job.pixelBytes == 4 ? JCS_EXT_BGRX : JCS_EXT_BGR;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, Quality, TRUE);
   // What the defaults already give, stated because the file depends on it.
@@ -142,7 +144,7 @@ int RunCompressor(TCompressJob& job) {
   jpeg_create_compress(&job.cinfo);
   job.cinfo.dest = &job.destination.pub;
   if (job.width == 0 || job.height == 0) return 0;
-  SetParameters(job.cinfo, job.width, job.height);
+  SetParameters(job.cinfo, job);
   jpeg_start_compress(&job.cinfo, TRUE);
   WriteRows(job);
   jpeg_finish_compress(&job.cinfo);
@@ -176,19 +178,28 @@ std::unique_ptr<TCompressJob> NewJob(TStream& destination) {
   return job;
 }
 
+// Pixels of three or four bytes, blue, green, red first: what the
+// compressor takes without conversion.
+bool IsBlueFirst(const TDeviceFormat& format) {
+  return (format.bitsPerPixel == 24 || format.bitsPerPixel == 32) && format.redMask == 0x00FF0000 &&
+         format.greenMask == 0x0000FF00 && format.blueMask == 0x000000FF;
+}
+
 }  // namespace
 
 void CompressJPEG(const TBitmap* bitmap, TStream& destination) {
   const std::unique_ptr<TCompressJob> job = NewJob(destination);
   const TContextGuard guard(*job);
-  // The 24-bit copy lives only while the compressor runs, and goes before
-  // the context does.
+  // The rows the compressor reads: the bitmap's own when they are 24-bit
+  // or 32-bit blue-first, else a 24-bit copy that lives only while the
+  // compressor runs and goes before the context does.
   TBitmap rows;
   if (bitmap && bitmap->Width() > 0 && bitmap->Height() > 0) {
     rows.Assign(const_cast<TBitmap*>(bitmap));  // Assign only reads its source
-    rows.SetPixelFormat(TPixelFormat::pf24bit);
+    if (!IsBlueFirst(rows.Image().Format())) rows.SetPixelFormat(TPixelFormat::pf24bit);
     job->width = rows.Width();
     job->height = rows.Height();
+    job->pixelBytes = rows.Image().Format().bitsPerPixel / 8;
     const TBitmap& view = rows;
     job->topRow = view.ScanLine(0);
     job->rowStep = job->height > 1 ? view.ScanLine(1) - view.ScanLine(0)

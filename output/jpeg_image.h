@@ -21,9 +21,9 @@ namespace kapto {
 // this much each time it fills.
 constexpr std::size_t JPEGBufferSize = 4096;
 
-// Compresses `bitmap` (converted to 24 bits per pixel, whatever its depth)
-// into `destination`. A missing bitmap, or one without pixels, writes
-// nothing. A libjpeg failure, or a write to `destination` that stores fewer
+// Compresses `bitmap` into `destination`. The compressor takes blue-first
+// rows: a bitmap of another depth goes through a 24-bit copy first. A missing bitmap, or one
+// without pixels, writes nothing. A libjpeg failure, or a write to `destination` that stores fewer
 // bytes than given, raises EJPEG.
 void CompressJPEG(const TBitmap* bitmap, TStream& destination);
 

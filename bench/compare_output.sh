@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Times the JPEG, BMP and GIF export roads of kapto-bench against the tools a
+# user would otherwise reach for, on the same desktop-like picture, all in
+# one run and alternating in every round:
+#   kapto-bench jpeg  vs  cjpeg -quality 90             (target <= 1.15 x)
+#   kapto-bench bmp   vs  convert IN.ppm BMP3:OUT.bmp   (target <= 0.1 x)
+#   kapto-bench gif   (its own figure, for comparison with compare_gif.sh)
+# It also checks that the JPEG files are identical.
+#
+#   bench/compare_output.sh BUILD_DIR [ROUNDS]
+#
+# BUILD_DIR holds bench/kapto-bench and bench/make-desktop-ppm. CONVERT names
+# ImageMagick's convert (default: convert-im6.q16 or convert).
+set -euo pipefail
+build=${1:?usage: compare_output.sh BUILD_DIR [ROUNDS]}
+rounds=${2:-7}
+root=$(cd "$(dirname "$0")/.." && pwd)
+out="$root/bench/out"
+mkdir -p "$out"
+convert=${CONVERT:-$(command -v convert-im6.q16 || command -v convert)}
+ppm="$out/desktop.ppm"
+[ -f "$ppm" ] || "$build/bench/make-desktop-ppm" "$ppm"
+read -r width height < <(head -c 64 "$ppm" | tr -s ' \n' ' ' | cut -d' ' -f2,3)
+
+# Wall seconds of one run, in milliseconds.
+measure() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+
+declare -a kjpeg cjpeg kbmp magick kgif
+for ((i = 0; i < rounds; i++)); do
+  kjpeg+=("$(measure "$build/bench/kapto-bench" jpeg "$ppm" "$out/kapto.jpg")")
+  cjpeg+=("$(measure cjpeg -quality 90 -outfile "$out/cjpeg.jpg" "$ppm")")
+  kbmp+=("$(measure "$build/bench/kapto-bench" bmp "$ppm" "$out/kapto.bmp")")
+  magick+=("$(measure "$convert" "$ppm" "BMP3:$out/magick.bmp")")
+  kgif+=("$(measure "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")")
+done
+
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+kj=$(median "${kjpeg[@]}"); cj=$(median "${cjpeg[@]}")
+kb=$(median "${kbmp[@]}"); mb=$(median "${magick[@]}")
+kg=$(median "${kgif[@]}")
+echo "picture            ${width}x${height}, $rounds rounds, median wall time"
+echo "kapto-bench jpeg   ${kj} ms   (all: ${kjpeg[*]})"
+echo "cjpeg -quality 90  ${cj} ms   (all: ${cjpeg[*]})"
+echo "kapto-bench bmp    ${kb} ms   (all: ${kbmp[*]})"
+echo "convert BMP3:      ${mb} ms   (all: ${magick[*]})"
+echo "kapto-bench gif    ${kg} ms   (all: ${kgif[*]})"
+awk -v kj="$kj" -v cj="$cj" -v kb="$kb" -v mb="$mb" 'BEGIN {
+  printf "jpeg: kapto / cjpeg    %.2f  (target <= 1.15)\n", kj / cj
+  printf "bmp:  kapto / convert  %.3f (target <= 0.10)\n", kb / mb }'
+if cmp -s "$out/kapto.jpg" "$out/cjpeg.jpg"; then
+  echo "kapto.jpg and cjpeg.jpg are identical"
+else
+  echo "kapto.jpg and cjpeg.jpg DIFFER"
+  exit 1
+fi
