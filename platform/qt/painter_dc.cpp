@@ -10,8 +10,12 @@ namespace kapto {
 
 TPainterDC::TPainterDC(QPainter& painter) : painter_(painter) {}
 
-int TPainterDC::Width() const { return painter_.device()->width(); }
-int TPainterDC::Height() const { return painter_.device()->height(); }
+int TPainterDC::Width() const {
+  return painter_.device()->width();
+}
+int TPainterDC::Height() const {
+  return painter_.device()->height();
+}
 
 TBitmapImage TPainterDC::ReadArea(const TRect& area) {
   return TBitmapImage(std::abs(area.Width()), std::abs(area.Height()), format_,

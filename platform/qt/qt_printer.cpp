@@ -16,8 +16,12 @@ TQtPrinter::~TQtPrinter() {
   if (painter_) painter_->end();
 }
 
-int TQtPrinter::PageWidth() { return printer_.width(); }
-int TQtPrinter::PageHeight() { return printer_.height(); }
+int TQtPrinter::PageWidth() {
+  return printer_.width();
+}
+int TQtPrinter::PageHeight() {
+  return printer_.height();
+}
 
 void TQtPrinter::BeginDoc() {
   if (painter_) throw EPlatformError("Printing in progress");

@@ -18,16 +18,17 @@ QStringList NameFilters(const std::string& filter) {
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString pattern = QString(parts[i + 1]).replace(';', ' ');
     const QString& description = parts[i];
-    filters << (description.endsWith('(' + pattern + ')')
-                    ? description
-                    : description + " (" + pattern + ')');
+    filters << (description.endsWith('(' + pattern + ')') ? description
+                                                          : description + " (" + pattern + ')');
   }
   return filters;
 }
 
 TQtSavePictureDialog::TQtSavePictureDialog(QWidget* parent) : parent_(parent) {}
 
-TQtSavePictureDialog::~TQtSavePictureDialog() { delete dialog_.data(); }
+TQtSavePictureDialog::~TQtSavePictureDialog() {
+  delete dialog_.data();
+}
 
 QFileDialog& TQtSavePictureDialog::Dialog() {
   if (dialog_) return *dialog_;
