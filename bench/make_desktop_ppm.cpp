@@ -84,7 +84,7 @@ void Photo(Canvas& c, int x0, int y0, int x1, int y1, std::mt19937& random) {
         return static_cast<std::uint8_t>(std::clamp(base + grain(random), 0.0, 255.0));
       };
       c.At(x, y) = Rgb{channel(80 + 120 * sky + 40 * hill), channel(110 + 90 * hill * v + 50 * sky),
-                    channel(60 + 170 * sky * (1 - hill * 0.3))};
+                       channel(60 + 170 * sky * (1 - hill * 0.3))};
     }
   }
 }

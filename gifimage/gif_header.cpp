@@ -41,8 +41,8 @@ void TGIFHeader::Prepare() {
   // A global table is written at its own size, so the size bits must say
   // that size even when an image's local map is larger; without a table
   // they describe the images' colours.
-  const int bits = colorMap_->Count() > 0 || !document_ ? GetBitsPerPixel()
-                                                        : document_->GetBitsPerPixel();
+  const int bits =
+      colorMap_->Count() > 0 || !document_ ? GetBitsPerPixel() : document_->GetBitsPerPixel();
   packed |= static_cast<std::uint8_t>(((resolution << 4) & 0x70) | ((bits - 1) & 7));
   screenDescriptor_.PackedFields = packed;
 }
