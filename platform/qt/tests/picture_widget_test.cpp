@@ -17,7 +17,10 @@ class PictureWidgetTest : public ::testing::Test {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: destroying it among the other
+    // static objects at exit can crash.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
   }
 
   // A 5x3 picture whose pixel (x, y) is 0x00RRGGBB = x * 0x100000 + y * 0x40.
