@@ -42,7 +42,8 @@ int main() {
   constexpr int W = 3840, H = 2160;
   test::TXvfb server(W, H, 24);
   test::TPixelWindow desktop(
-      Rect(0, 0, W, H), [](int x, int y) { return static_cast<std::uint32_t>(x * 7919 ^ y * 104729); },
+      Rect(0, 0, W, H),
+      [](int x, int y) { return static_cast<std::uint32_t>(x * 7919 ^ y * 104729); },
       test::TWindowKind::Desktop);
   TX11WindowSystem windows;
   TScreenInstaller installed(windows);

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
               zoomed[zoomed.size() / 2], zoomed.back(), zoomed.back() < 16 ? "met" : "NOT MET");
   const double growth = static_cast<double>(atLevel3 - atLevel0);
   std::printf("memory growth over level 0: %.2f MB = %.1f%% of the picture (target < 10%%): %s\n",
-              growth / 1e6, 100 * growth / pictureBytes, growth < 0.1 * pictureBytes ? "met" : "NOT MET");
+              growth / 1e6, 100 * growth / pictureBytes,
+              growth < 0.1 * pictureBytes ? "met" : "NOT MET");
   return 0;
 }

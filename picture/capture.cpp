@@ -1,12 +1,16 @@
 // Desktop and window capture into the current picture.
-#include "platform/graphics/screen.h"
 #include "picture/picture_commands.h"
+#include "platform/graphics/screen.h"
 
 namespace kapto {
 
-void TPictureCommands::DeskTop1Click() { RunCapture(&TPictureCommands::CopyDesktop); }
+void TPictureCommands::DeskTop1Click() {
+  RunCapture(&TPictureCommands::CopyDesktop);
+}
 
-void TPictureCommands::Window1Click() { RunCapture(&TPictureCommands::CopyForegroundWindow); }
+void TPictureCommands::Window1Click() {
+  RunCapture(&TPictureCommands::CopyForegroundWindow);
+}
 
 void TPictureCommands::RunCapture(void (TPictureCommands::*copy)()) {
   EraseSelection();

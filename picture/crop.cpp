@@ -11,8 +11,8 @@ namespace kapto {
 void TPictureCommands::Crop1Click() {
   EraseSelection();
   auto cropped = std::make_unique<TBitmap>();
-  const TRect source = Rect(std::min(StartX, EndX), std::min(StartY, EndY),
-                            std::max(StartX, EndX), std::max(StartY, EndY));
+  const TRect source = Rect(std::min(StartX, EndX), std::min(StartY, EndY), std::max(StartX, EndX),
+                            std::max(StartY, EndY));
   cropped->SetWidth(source.Width());
   cropped->SetHeight(source.Height());
   cropped->Canvas().CopyRect(Rect(0, 0, source.Width(), source.Height()), c_.Image1.Canvas(),

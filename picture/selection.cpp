@@ -43,6 +43,8 @@ void TPictureCommands::Image1MouseUp(TMouseButton button, int, int) {
   Dragging = false;
 }
 
-void TPictureCommands::Edit1Click() { c_.Crop1.SetEnabled(SelectionComplete); }
+void TPictureCommands::Edit1Click() {
+  c_.Crop1.SetEnabled(SelectionComplete);
+}
 
 }  // namespace kapto

@@ -22,14 +22,14 @@ TEST_F(ViewTest, ZoomStepsScaleTheControlFromItsSizeAtTheLevelBefore) {
     bool stretched, inEnabled, outEnabled;
   };
   const Case cases[] = {
-      {Out, -1, 50, 20, true, true, true},     {Out, -2, 25, 10, true, true, true},
-      {Out, -3, 12, 5, true, true, false},     {In, -2, 24, 10, true, true, true},
-      {In, -1, 48, 20, true, true, true},      {In, 0, 101, 40, false, true, true},
-      {In, 1, 202, 80, true, true, true},      {In, 2, 404, 160, true, true, true},
-      {In, 3, 808, 320, true, false, true},    {Out, 2, 404, 160, true, true, true},
-      {In, 3, 808, 320, true, false, true},    {Reset, 0, 101, 40, false, true, true},
-      {Out, -1, 50, 20, true, true, true},     {Out, -2, 25, 10, true, true, true},
-      {Out, -3, 12, 5, true, true, false},     {Reset, 0, 101, 40, false, true, true},
+      {Out, -1, 50, 20, true, true, true},  {Out, -2, 25, 10, true, true, true},
+      {Out, -3, 12, 5, true, true, false},  {In, -2, 24, 10, true, true, true},
+      {In, -1, 48, 20, true, true, true},   {In, 0, 101, 40, false, true, true},
+      {In, 1, 202, 80, true, true, true},   {In, 2, 404, 160, true, true, true},
+      {In, 3, 808, 320, true, false, true}, {Out, 2, 404, 160, true, true, true},
+      {In, 3, 808, 320, true, false, true}, {Reset, 0, 101, 40, false, true, true},
+      {Out, -1, 50, 20, true, true, true},  {Out, -2, 25, 10, true, true, true},
+      {Out, -3, 12, 5, true, true, false},  {Reset, 0, 101, 40, false, true, true},
   };
   int i = 0;
   for (const Case& c : cases) {
@@ -134,8 +134,8 @@ TEST_F(ViewTest, CropInAnyDragDirectionGivesThePixelsInsideTheOutline) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  for (const Case& c : {Case{10, 5, 40, 25}, Case{40, 5, 10, 25}, Case{10, 25, 40, 5},
-                        Case{40, 25, 10, 5}}) {
+  for (const Case& c :
+       {Case{10, 5, 40, 25}, Case{40, 5, 10, 25}, Case{10, 25, 40, 5}, Case{40, 25, 10, 5}}) {
     SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2);
     commands.DeskTop1Click();
     Drag(c.x1, c.y1, c.x2, c.y2);

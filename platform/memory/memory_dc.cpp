@@ -19,7 +19,9 @@ TMemoryDC::TMemoryDC(TBitmapImage& screen, TPoint origin, int width, int height,
   ++openCount_;
 }
 
-TMemoryDC::~TMemoryDC() { --openCount_; }
+TMemoryDC::~TMemoryDC() {
+  --openCount_;
+}
 
 TRect TMemoryDC::OnScreen(const TRect& area) const {
   return Rect(area.left + origin_.x, area.top + origin_.y, area.right + origin_.x,

@@ -9,8 +9,8 @@ class TMemoryDC final : public TDC {
  public:
   // `origin` is where the context's (0, 0) lies on `screen`; `clip` is in the
   // context's coordinates. `openCount` counts the contexts not yet released.
-  TMemoryDC(TBitmapImage& screen, TPoint origin, int width, int height, TRect clip,
-            int& openCount, const bool& failReads);
+  TMemoryDC(TBitmapImage& screen, TPoint origin, int width, int height, TRect clip, int& openCount,
+            const bool& failReads);
   ~TMemoryDC() override;
 
   const TDeviceFormat& Format() const override { return screen_.Format(); }

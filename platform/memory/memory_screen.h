@@ -19,8 +19,8 @@ class TMemoryScreen final : public TScreenDevice {
   std::unique_ptr<TDC> GetAreaDC(const TRect& outer);
 
   TBitmapImage pixels;
-  int openContexts = 0;     // contexts handed out and not yet released
-  bool failReads = false;   // ReadArea raises EPlatformError while set
+  int openContexts = 0;    // contexts handed out and not yet released
+  bool failReads = false;  // ReadArea raises EPlatformError while set
 };
 
 }  // namespace kapto

@@ -16,10 +16,17 @@ namespace {
 
 bool ToButton(Qt::MouseButton qt, TMouseButton& button) {
   switch (qt) {
-    case Qt::LeftButton: button = TMouseButton::mbLeft; return true;
-    case Qt::RightButton: button = TMouseButton::mbRight; return true;
-    case Qt::MiddleButton: button = TMouseButton::mbMiddle; return true;
-    default: return false;
+    case Qt::LeftButton:
+      button = TMouseButton::mbLeft;
+      return true;
+    case Qt::RightButton:
+      button = TMouseButton::mbRight;
+      return true;
+    case Qt::MiddleButton:
+      button = TMouseButton::mbMiddle;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -62,7 +69,8 @@ void TPictureWidget::PaintPart(QPainter& painter, const QRect& part) {
   const long long w = image_.Stretch() ? std::max(width(), 1) : pw;
   const long long h = image_.Stretch() ? std::max(height(), 1) : ph;
   const QRect shown = part.intersected(QRect(0, 0, static_cast<int>(w), static_cast<int>(h)));
-  for (const QRect& rest : QRegion(part).subtracted(shown)) painter.fillRect(rest, palette().window());
+  for (const QRect& rest : QRegion(part).subtracted(shown))
+    painter.fillRect(rest, palette().window());
   if (shown.isEmpty()) return;
 
   std::vector<int> columns(static_cast<std::size_t>(shown.width()));

@@ -30,6 +30,8 @@ void TQtFormWindow::Hide() {
   WaitUntilOffScreen(connection, window, frame, std::chrono::seconds(1));
 }
 
-void TQtFormWindow::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TQtFormWindow::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 }  // namespace kapto

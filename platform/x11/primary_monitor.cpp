@@ -13,8 +13,8 @@ bool HasMonitors(xcb_connection_t* connection) {
   if (ext == nullptr || !ext->present) return false;
   TXcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
       connection, xcb_randr_query_version(connection, 1, 5), nullptr));
-  return version &&
-         (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 5));
+  return version && (version->major_version > 1 ||
+                     (version->major_version == 1 && version->minor_version >= 5));
 }
 
 }  // namespace
@@ -22,9 +22,9 @@ bool HasMonitors(xcb_connection_t* connection) {
 TRect PrimaryMonitor(xcb_connection_t* connection, const xcb_screen_t* screen) {
   const TRect root = Rect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
   if (!HasMonitors(connection)) return root;
-  auto reply = CheckedReply(connection, xcb_randr_get_monitors_reply,
-                            xcb_randr_get_monitors(connection, screen->root, 1),
-                            "Cannot list the monitors");
+  auto reply =
+      CheckedReply(connection, xcb_randr_get_monitors_reply,
+                   xcb_randr_get_monitors(connection, screen->root, 1), "Cannot list the monitors");
   for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
        xcb_randr_monitor_info_next(&it)) {
     const xcb_randr_monitor_info_t* m = it.data;

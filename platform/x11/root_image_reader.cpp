@@ -30,8 +30,8 @@ TRootImageReader::TRootImageReader(xcb_connection_t* connection, const xcb_scree
   const TPixmapLayout layout = PixmapLayout(connection, screen->root_depth);
   bitsPerPixel_ = layout.bitsPerPixel;
   scanlinePad_ = layout.scanlinePad;
-  swapBytes_ = xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST &&
-               bitsPerPixel_ > 8;
+  swapBytes_ =
+      xcb_get_setup(connection)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST && bitsPerPixel_ > 8;
   useShm_ = ServerOffersShm(connection);
 }
 
@@ -87,8 +87,8 @@ void TRootImageReader::ReadPlain(const TRect& area, TBitmapImage& into, TPoint a
   }
 }
 
-void TRootImageReader::CopyRows(const std::uint8_t* data, int width, int height,
-                                TBitmapImage& into, TPoint at) const {
+void TRootImageReader::CopyRows(const std::uint8_t* data, int width, int height, TBitmapImage& into,
+                                TPoint at) const {
   const std::size_t stride = ServerStride(width);
   const int bytes = bitsPerPixel_ / 8;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;

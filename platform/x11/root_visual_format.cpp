@@ -20,7 +20,8 @@ const xcb_visualtype_t* RootVisual(const xcb_screen_t* screen) {
 std::vector<TPaletteEntry> Colormap(xcb_connection_t* connection, xcb_colormap_t colormap,
                                     int entries) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(entries));
-  for (int i = 0; i < entries; ++i) pixels[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i);
+  for (int i = 0; i < entries; ++i)
+    pixels[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i);
   auto reply = CheckedReply(
       connection, xcb_query_colors_reply,
       xcb_query_colors(connection, colormap, static_cast<std::uint32_t>(entries), pixels.data()),

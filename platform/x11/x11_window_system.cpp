@@ -47,8 +47,8 @@ std::unique_ptr<TDC> TX11WindowSystem::GetDC() {
 
 xcb_window_t TX11WindowSystem::ActiveWindow() {
   auto reply = CheckedReply(connection_.get(), xcb_get_property_reply,
-                            xcb_get_property(connection_.get(), 0, screen_->root,
-                                             activeWindowAtom_, XCB_ATOM_WINDOW, 0, 1),
+                            xcb_get_property(connection_.get(), 0, screen_->root, activeWindowAtom_,
+                                             XCB_ATOM_WINDOW, 0, 1),
                             "Cannot ask for the active window");
   if (reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
     return XCB_NONE;
@@ -58,9 +58,9 @@ xcb_window_t TX11WindowSystem::ActiveWindow() {
 }
 
 xcb_window_t TX11WindowSystem::InputFocus() {
-  auto reply = CheckedReply(connection_.get(), xcb_get_input_focus_reply,
-                            xcb_get_input_focus(connection_.get()),
-                            "Cannot ask for the input focus");
+  auto reply =
+      CheckedReply(connection_.get(), xcb_get_input_focus_reply,
+                   xcb_get_input_focus(connection_.get()), "Cannot ask for the input focus");
   if (reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return XCB_NONE;
   return reply->focus;
 }
@@ -84,11 +84,11 @@ std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {
   Refresh();
   xcb_connection_t* c = connection_.get();
   const auto id = static_cast<xcb_window_t>(window);
-  auto geometry = CheckedReply(c, xcb_get_geometry_reply, xcb_get_geometry(c, id),
-                               "Cannot capture the window");
-  auto origin =
-      CheckedReply(c, xcb_translate_coordinates_reply,
-                   xcb_translate_coordinates(c, id, screen_->root, 0, 0), "Cannot capture the window");
+  auto geometry =
+      CheckedReply(c, xcb_get_geometry_reply, xcb_get_geometry(c, id), "Cannot capture the window");
+  auto origin = CheckedReply(c, xcb_translate_coordinates_reply,
+                             xcb_translate_coordinates(c, id, screen_->root, 0, 0),
+                             "Cannot capture the window");
   const int border = geometry->border_width;
   const int left = origin->dst_x - border;
   const int top = origin->dst_y - border;

@@ -9,13 +9,20 @@ namespace {
 std::string Describe(const xcb_generic_error_t* error) {
   if (error == nullptr) return "the connection to the X server was lost";
   switch (error->error_code) {
-    case XCB_WINDOW: return "the window no longer exists (BadWindow)";
-    case XCB_DRAWABLE: return "the window no longer exists (BadDrawable)";
-    case XCB_MATCH: return "the window cannot be read that way (BadMatch)";
-    case XCB_ACCESS: return "access denied (BadAccess)";
-    case XCB_ALLOC: return "the X server is out of memory (BadAlloc)";
-    case XCB_VALUE: return "a value out of range (BadValue)";
-    default: return "X error " + std::to_string(error->error_code);
+    case XCB_WINDOW:
+      return "the window no longer exists (BadWindow)";
+    case XCB_DRAWABLE:
+      return "the window no longer exists (BadDrawable)";
+    case XCB_MATCH:
+      return "the window cannot be read that way (BadMatch)";
+    case XCB_ACCESS:
+      return "access denied (BadAccess)";
+    case XCB_ALLOC:
+      return "the X server is out of memory (BadAlloc)";
+    case XCB_VALUE:
+      return "a value out of range (BadValue)";
+    default:
+      return "X error " + std::to_string(error->error_code);
   }
 }
 
@@ -25,8 +32,7 @@ void RaiseXError(const std::string& what, const xcb_generic_error_t* error) {
   throw EPlatformError(what + ": " + Describe(error));
 }
 
-void CheckRequest(xcb_connection_t* connection, xcb_void_cookie_t cookie,
-                  const std::string& what) {
+void CheckRequest(xcb_connection_t* connection, xcb_void_cookie_t cookie, const std::string& what) {
   TXcbReply<xcb_generic_error_t> error(xcb_request_check(connection, cookie));
   if (error || xcb_connection_has_error(connection)) RaiseXError(what, error.get());
 }
@@ -44,6 +50,8 @@ TXcbConnection::TXcbConnection(const char* display) {
   screen_ = it.data;
 }
 
-TXcbConnection::~TXcbConnection() { xcb_disconnect(connection_); }
+TXcbConnection::~TXcbConnection() {
+  xcb_disconnect(connection_);
+}
 
 }  // namespace kapto

@@ -34,7 +34,9 @@ class PictureWidgetTest : public ::testing::Test {
       }
     image.Invalidate();
   }
-  static std::uint32_t Source(int x, int y) { return static_cast<std::uint32_t>(x * 0x300000 + y * 0x40); }
+  static std::uint32_t Source(int x, int y) {
+    return static_cast<std::uint32_t>(x * 0x300000 + y * 0x40);
+  }
 
   TImage image;
   TPictureWidget widget{image};
@@ -61,7 +63,10 @@ TEST_F(PictureWidgetTest, TakesTheControlsSizeAndStretchesNearestNeighbour) {
 TEST_F(PictureWidgetTest, ReportsButtonsAndPositionsOutsideTheWidget) {
   std::vector<std::tuple<char, int, int>> seen;
   widget.OnMouseDown = [&](TMouseButton b, int x, int y) {
-    seen.emplace_back(b == TMouseButton::mbLeft ? 'L' : b == TMouseButton::mbRight ? 'R' : 'M', x, y);
+    seen.emplace_back(b == TMouseButton::mbLeft    ? 'L'
+                      : b == TMouseButton::mbRight ? 'R'
+                                                   : 'M',
+                      x, y);
   };
   widget.OnMouseMove = [&](int x, int y) { seen.emplace_back('m', x, y); };
   widget.OnMouseUp = [&](TMouseButton, int x, int y) { seen.emplace_back('u', x, y); };

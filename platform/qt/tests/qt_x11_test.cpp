@@ -49,12 +49,12 @@ QByteArray Xclip(const QStringList& args) {
 
 TEST(QtCaptureTest, OwnWindowIsInNoCaptureAndCopyOffersPngAndBmp) {
   TXvfb server(400, 300, 24);
-  TPixelWindow desktop(Rect(0, 0, 400, 300),
-                       [](int x, int y) { return static_cast<std::uint32_t>((x << 12) ^ y); },
-                       TWindowKind::Desktop);
+  TPixelWindow desktop(
+      Rect(0, 0, 400, 300), [](int x, int y) { return static_cast<std::uint32_t>((x << 12) ^ y); },
+      TWindowKind::Desktop);
   TOpenbox openbox;
-  TPixelWindow other(Rect(20, 20, 170, 120), [](int, int) { return Blue; }, TWindowKind::Normal,
-                     "Other");
+  TPixelWindow other(
+      Rect(20, 20, 170, 120), [](int, int) { return Blue; }, TWindowKind::Normal, "Other");
 
   int argc = 1;
   char name[] = "kapto-test";

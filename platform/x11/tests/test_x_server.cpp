@@ -41,10 +41,15 @@ TChildProcess::~TChildProcess() {
 TXvfb::TXvfb(int width, int height, int depth, const std::vector<std::string>& extraArgs) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> argv = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                   std::to_string(width) + "x" + std::to_string(height) + "x" +
-                                       std::to_string(depth),
-                                   "-nolisten", "tcp"};
+  std::vector<std::string> argv = {
+      "Xvfb",
+      "-displayfd",
+      std::to_string(fds[1]),
+      "-screen",
+      "0",
+      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth),
+      "-nolisten",
+      "tcp"};
   argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
   server_ = std::make_unique<TChildProcess>(argv, fds[1]);
   close(fds[1]);
@@ -75,8 +80,8 @@ bool WindowManagerRuns() {
   TXcbConnection c;
   TXcbReply<xcb_get_property_reply_t> prop(xcb_get_property_reply(
       c.get(),
-      xcb_get_property(c.get(), 0, c.Screen()->root, InternAtom(c.get(), "_NET_SUPPORTING_WM_CHECK"),
-                       XCB_ATOM_WINDOW, 0, 1),
+      xcb_get_property(c.get(), 0, c.Screen()->root,
+                       InternAtom(c.get(), "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
       nullptr));
   return prop && xcb_get_property_value_length(prop.get()) == 4;
 }
@@ -108,12 +113,13 @@ TPixelWindow::TPixelWindow(TRect area, const std::function<std::uint32_t(int, in
     for (int y = 0; y < rows; ++y)
       for (int x = 0; x < width; ++x) {
         const std::uint32_t v = pixel(x, top + y);
-        std::memcpy(&data[stride * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * bytes],
-                    &v, static_cast<std::size_t>(bytes));
+        std::memcpy(
+            &data[stride * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * bytes], &v,
+            static_cast<std::size_t>(bytes));
       }
-    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width,
-                  static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(top), 0,
-                  screen->root_depth, static_cast<std::uint32_t>(data.size()), data.data());
+    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, width, static_cast<std::uint16_t>(rows),
+                  0, static_cast<std::int16_t>(top), 0, screen->root_depth,
+                  static_cast<std::uint32_t>(data.size()), data.data());
   }
   xcb_free_gc(c, gc);
 
@@ -127,8 +133,7 @@ TPixelWindow::TPixelWindow(TRect area, const std::function<std::uint32_t(int, in
   if (kind == TWindowKind::Desktop) {
     const xcb_atom_t type[] = {InternAtom(c, "_NET_WM_WINDOW_TYPE"),
                                InternAtom(c, "_NET_WM_WINDOW_TYPE_DESKTOP")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, type[0], XCB_ATOM_ATOM, 32, 1,
-                        &type[1]);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, type[0], XCB_ATOM_ATOM, 32, 1, &type[1]);
   }
   if (!title.empty())
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,

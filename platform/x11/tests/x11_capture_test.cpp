@@ -116,7 +116,8 @@ TEST_P(ScreenDepthTest, DesktopCaptureHoldsEveryPixelInTheRootVisualsLayout) {
         // The colour the X server shows for the value: the one this test allocated.
         const std::uint32_t i = static_cast<std::uint32_t>(
             std::find(values.begin(), values.end(), pixel(x, y)) - values.begin());
-        const std::uint32_t expected = ((i * 37 % 256) << 16) | ((i * 91 % 256) << 8) | (255 - i * 4);
+        const std::uint32_t expected =
+            ((i * 37 % 256) << 16) | ((i * 91 % 256) << 8) | (255 - i * 4);
         ASSERT_EQ(rgb[static_cast<std::size_t>(x)], expected) << "at " << x << "," << y;
       }
     }
@@ -144,7 +145,8 @@ class WindowCaptureTest : public ::testing::Test {
 
 // The foreground window comes with the frame and title bar openbox drew.
 TEST_F(WindowCaptureTest, ForegroundWindowIsCapturedWithItsFrame) {
-  TPixelWindow client(Rect(60, 70, 180, 150), [](int, int) { return Red; }, TWindowKind::Normal, "Target");
+  TPixelWindow client(
+      Rect(60, 70, 180, 150), [](int, int) { return Red; }, TWindowKind::Normal, "Target");
   TX11WindowSystem windows;
   TScreenInstaller installed(windows);
   xcb_connection_t* c = client.Connection();
@@ -157,8 +159,8 @@ TEST_F(WindowCaptureTest, ForegroundWindowIsCapturedWithItsFrame) {
   TXcbReply<xcb_translate_coordinates_reply_t> inside(xcb_translate_coordinates_reply(
       c, xcb_translate_coordinates(c, client.Id(), frame, 0, 0), nullptr));
   const int bw = outer->border_width;
-  const TRect onRoot = Rect(outer->x, outer->y, outer->x + outer->width + 2 * bw,
-                            outer->y + outer->height + 2 * bw);
+  const TRect onRoot =
+      Rect(outer->x, outer->y, outer->x + outer->width + 2 * bw, outer->y + outer->height + 2 * bw);
   ASSERT_GT(onRoot.Height(), 80 + 10) << "a title bar above the client";
   // openbox redraws the title bar as the focus settles: wait until it rests.
   std::vector<std::uint32_t> before = RootPixels(c, onRoot);
@@ -191,11 +193,13 @@ TEST_F(WindowCaptureTest, ForegroundWindowIsCapturedWithItsFrame) {
 // A window partly off the screen's left and top edges gives the visible
 // part's bounding box, in the window's own coordinates.
 TEST_F(WindowCaptureTest, WindowPartlyOffScreenGivesItsVisiblePart) {
-  TPixelWindow client(Rect(10, 10, 130, 90), [](int, int) { return Red; }, TWindowKind::Normal, "Target");
+  TPixelWindow client(
+      Rect(10, 10, 130, 90), [](int, int) { return Red; }, TWindowKind::Normal, "Target");
   TX11WindowSystem windows;
   const xcb_window_t frame = client.Frame();
   xcb_connection_t* c = client.Connection();
-  const std::uint32_t position[] = {static_cast<std::uint32_t>(-50), static_cast<std::uint32_t>(-20)};
+  const std::uint32_t position[] = {static_cast<std::uint32_t>(-50),
+                                    static_cast<std::uint32_t>(-20)};
   xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
   xcb_flush(c);
   ASSERT_TRUE(WaitFor([&] {
@@ -224,15 +228,17 @@ TEST(X11ErrorTest, ContextOfAVanishedWindowRaisesAPlatformError) {
   TX11WindowSystem windows;
   HWND gone;
   {
-    TPixelWindow client(Rect(0, 0, 50, 50), [](int, int) { return 0u; }, TWindowKind::Desktop);
+    TPixelWindow client(
+        Rect(0, 0, 50, 50), [](int, int) { return 0u; }, TWindowKind::Desktop);
     gone = client.Id();
   }
   try {
     windows.GetWindowDC(gone);
     FAIL() << "no error";
   } catch (const EPlatformError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Cannot capture the window: the window no longer exists", 0),
-              0u)
+    EXPECT_EQ(
+        std::string(e.what()).rfind("Cannot capture the window: the window no longer exists", 0),
+        0u)
         << e.what();
   }
   EXPECT_NO_THROW(windows.GetDC()) << "the connection survives the error";
