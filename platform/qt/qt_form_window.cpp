@@ -9,7 +9,8 @@ namespace kapto {
 
 void TQtFormWindow::Hide() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || !window_.isVisible()) {
+  // The offscreen platform offers the X11 interface without a connection.
+  if (x11 == nullptr || x11->connection() == nullptr || !window_.isVisible()) {
     window_.hide();
     ProcessMessages();
     return;
