@@ -1,12 +1,30 @@
 // The program entry. Arguments are ignored.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/sdi_main.h"
+#include "platform/graphics/screen.h"
+#include "platform/qt/desktop_help.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/settings_registry.h"
+#include "platform/x11/x11_window_system.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The title of the taskbar entry and of the program's message boxes.
   QApplication::setApplicationName("Kapto");
-  QMainWindow window;
-  window.setWindowTitle("Kapto");
-  window.show();
+  // The program ends when its main window closes, not when the last window
+  // is hidden (the main window may sit in the tray).
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  kapto::TDesktopHelp help;
+  help.SetHelpFile("Kapto.hlp");
+  kapto::TX11WindowSystem windows;
+  kapto::TScreenInstaller screen(windows);
+  kapto::TQtClipboard clipboard;
+  kapto::TSettingsRegistry registry;
+
+  kapto::TSDIAppForm form({windows, clipboard, registry, help});
+  form.Loaded();
+  form.show();
   return QApplication::exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QScrollArea>
 #include <QStatusBar>
 
@@ -13,28 +12,12 @@
 #include "app/placement.h"
 #include "app/tray_icon.h"
 #include "app/window_bounds.h"
+#include "platform/qt/picture_widget.h"
+#include "platform/qt/qt_form_window.h"
 
 namespace kapto {
-namespace {
-
-// The main window as the capture commands see it.
-class TMainFormWindow final : public TFormWindow {
- public:
-  explicit TMainFormWindow(QWidget& window) : window_(window) {}
-  void Hide() override { window_.hide(); }
-  void Show() override {
-    window_.show();
-    window_.raise();
-  }
-  void ProcessMessages() override { QCoreApplication::processEvents(); }
-
- private:
-  QWidget& window_;
-};
-
-}  // namespace
-
-TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform) : platform_(platform) {
+TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
+    : platform_(platform), output_(*this, image1_, [this] { picture_->EraseSelection(); }) {
   setObjectName("SDIAppForm");
   setWindowTitle("Kapto");
   setWindowIcon(ProgramIcon());
@@ -46,9 +29,15 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform) : platform_(platform) {
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName("ScrollBox1");
   ScrollBox1->setBackgroundRole(QPalette::Button);
-  auto* view = new QLabel;
+  auto* view = new TPictureWidget(image1_);
   view->setObjectName("Image1");
-  view->setFixedSize(image1_.Width(), image1_.Height());
+  view->OnMouseDown = [this](TMouseButton button, int x, int y) {
+    Run([&] { Image1MouseDown(button, x, y); });
+  };
+  view->OnMouseMove = [this](int x, int y) { Run([&] { Image1MouseMove(x, y); }); };
+  view->OnMouseUp = [this](TMouseButton button, int x, int y) {
+    Run([&] { Image1MouseUp(button, x, y); });
+  };
   ScrollBox1->setWidget(view);
   ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setCentralWidget(ScrollBox1);
@@ -56,7 +45,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform) : platform_(platform) {
   statusBar()->setObjectName("StatusBar");
   statusBar()->setFixedHeight(19);
 
-  formWindow_ = std::make_unique<TMainFormWindow>(*this);
+  formWindow_ = std::make_unique<TQtFormWindow>(*this);
   picture_ = std::make_unique<TPictureCommands>(
       TPictureControls{image1_, *formWindow_, platform_.windows, platform_.clipboard, *toolButton6_,
                        *toolButton7_, *crop1_});

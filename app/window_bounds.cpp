@@ -6,61 +6,76 @@
 namespace kapto {
 
 TWindowBounds::TWindowBounds(QWidget& window) : window_(window) {
-  outer_ = window_.frameGeometry().size();
-  window_.createWinId();
-  window_.windowHandle()->installEventFilter(this);
+  // The native window is made at the first show, with the size set by then;
+  // its expose events are watched from there.
+  window_.installEventFilter(this);
 }
 
-int TWindowBounds::Top() const {
-  return window_.frameGeometry().top();
-}
-int TWindowBounds::Left() const {
-  return window_.frameGeometry().left();
-}
-int TWindowBounds::Height() const {
-  return window_.frameGeometry().height();
-}
-int TWindowBounds::Width() const {
-  return window_.frameGeometry().width();
-}
-
-// A top-level window's move() places its frame's top-left corner.
-void TWindowBounds::SetTop(int value) {
-  window_.move(window_.frameGeometry().left(), value);
-}
-void TWindowBounds::SetLeft(int value) {
-  window_.move(value, window_.frameGeometry().top());
-}
-
-void TWindowBounds::SetHeight(int value) {
-  outer_ = QSize(window_.frameGeometry().width(), value);
-  ApplyOuterSize();
-}
-
-void TWindowBounds::SetWidth(int value) {
-  outer_ = QSize(value, window_.frameGeometry().height());
-  ApplyOuterSize();
-}
-
-bool TWindowBounds::Maximized() const {
-  return window_.isMaximized();
-}
+QRect TWindowBounds::Outer() const { return fitPending_ ? wanted_ : window_.frameGeometry(); }
 
 QSize TWindowBounds::FrameExtra() const {
   return window_.frameGeometry().size() - window_.geometry().size();
 }
 
-void TWindowBounds::ApplyOuterSize() {
-  window_.resize(outer_ - FrameExtra());
-  fitPending_ = !window_.isVisible();
+void TWindowBounds::SetTop(int value) {
+  QRect outer = Outer();
+  outer.moveTop(value);
+  Apply(outer);
+}
+
+void TWindowBounds::SetLeft(int value) {
+  QRect outer = Outer();
+  outer.moveLeft(value);
+  Apply(outer);
+}
+
+void TWindowBounds::SetHeight(int value) {
+  QRect outer = Outer();
+  outer.setHeight(value);
+  Apply(outer);
+}
+
+void TWindowBounds::SetWidth(int value) {
+  QRect outer = Outer();
+  outer.setWidth(value);
+  Apply(outer);
+}
+
+bool TWindowBounds::Maximized() const { return window_.isMaximized(); }
+
+void TWindowBounds::Apply(QRect outer) {
+  wanted_ = outer;
+  // A shown window's move() places its frame's corner.
+  window_.resize(outer.size() - FrameExtra());
+  window_.move(outer.topLeft());
+  fitPending_ = !window_.isVisible() || FrameExtra().isNull();
+}
+
+void TWindowBounds::Fit() {
+  fitPending_ = false;
+  window_.resize(wanted_.size() - FrameExtra());
+  if (window_.frameGeometry().topLeft() != wanted_.topLeft()) window_.move(wanted_.topLeft());
 }
 
 bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
-  // By the first expose the window manager has framed the window and told
-  // its frame's extents.
-  if (fitPending_ && watched == window_.windowHandle() && event->type() == QEvent::Expose) {
-    fitPending_ = false;
-    if (!FrameExtra().isNull()) window_.resize(outer_ - FrameExtra());
+  if (fitPending_) {
+    switch (event->type()) {
+      case QEvent::Show:
+        // Just before the window is mapped: the frame's corner goes where
+        // wanted (north-west gravity), not the client's.
+        if (watched == &window_) {
+          window_.windowHandle()->installEventFilter(this);
+          window_.windowHandle()->setFramePosition(wanted_.topLeft());
+        }
+        break;
+      case QEvent::Expose:
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (window_.isVisible() && !FrameExtra().isNull()) Fit();
+        break;
+      default:
+        break;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,12 +1,12 @@
-// The main window's outer bounds (frame included) for placement. The frame's
-// size is known only once the window manager has framed the window, so an
-// outer size set before that is kept and fitted on the first expose.
+// The main window's outer bounds (frame included) for placement. Before the
+// window is first shown its frame is not known: the wanted outer bounds are
+// kept, the frame's corner is asked of the window manager when the window
+// is shown, and the size is fitted once the frame's extents are known.
 #pragma once
 
 #include <QObject>
-#include <QSize>
+#include <QRect>
 #include <QWidget>
-#include <optional>
 
 #include "app/placement.h"
 
@@ -16,10 +16,10 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
  public:
   explicit TWindowBounds(QWidget& window);
 
-  int Top() const override;
-  int Left() const override;
-  int Height() const override;
-  int Width() const override;
+  int Top() const override { return Outer().top(); }
+  int Left() const override { return Outer().left(); }
+  int Height() const override { return Outer().height(); }
+  int Width() const override { return Outer().width(); }
   void SetTop(int value) override;
   void SetLeft(int value) override;
   void SetHeight(int value) override;
@@ -30,11 +30,14 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QRect Outer() const;
   QSize FrameExtra() const;
-  void ApplyOuterSize();
+  void Apply(QRect outer);
+  void Fit();
+
   QWidget& window_;
-  QSize outer_;              // the wanted outer size
-  bool fitPending_ = false;  // until the frame is known
+  QRect wanted_;             // outer bounds not yet fitted to the frame
+  bool fitPending_ = false;  // until the window manager has framed the window
 };
 
 }  // namespace kapto
