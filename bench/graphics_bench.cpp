@@ -27,7 +27,7 @@ void ConvertTo24(benchmark::State& state, const TDeviceFormat& screenFormat) {
     state.PauseTiming();
     TBitmap bitmap;
     bitmap.SetSize(3840, 2160);
-    auto& bits = bitmap.MutableImage().Bits();
+    auto bits = bitmap.MutableImage().Bits();
     for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24);
     state.ResumeTiming();
     bitmap.SetPixelFormat(TPixelFormat::pf24bit);

@@ -46,29 +46,28 @@ void TGIFSubImage::Clear() {
 }
 
 bool TGIFSubImage::GetEmpty() const {
-  return !pixelData_ || pixelDataSize_ == 0 || descriptor_.Height == 0 || descriptor_.Width == 0;
+  return !pixelData_.data() || pixelDataSize_ == 0 || descriptor_.Height == 0 || descriptor_.Width == 0;
 }
 
 void TGIFSubImage::NewImage() {
   const std::size_t size =
       static_cast<std::size_t>(descriptor_.Height) * static_cast<std::size_t>(descriptor_.Width);
-  if (pixelData_ && size == pixelDataSize_) {
+  if (pixelData_.data() && size == pixelDataSize_) {
     // A block of the right size is zeroed in place: big blocks cost more to
     // map afresh than to clear.
-    std::memset(pixelData_.get(), 0, size);
+    std::memset(pixelData_.data(), 0, size);
     return;
   }
   FreeImage();
   if (size != 0) {
-    // calloc: fresh pages are known to be zero and are not cleared twice.
-    pixelData_.reset(static_cast<std::uint8_t*>(std::calloc(size, 1)));
-    if (!pixelData_) throw std::bad_alloc();
+    // A fresh pixel buffer reads as zero without being cleared.
+    pixelData_ = TPixelBuffer(size);
   }
   pixelDataSize_ = size;
 }
 
 void TGIFSubImage::FreeImage() {
-  pixelData_.reset();
+  pixelData_ = TPixelBuffer();
   pixelDataSize_ = 0;
 }
 
@@ -206,8 +205,8 @@ void TGIFSubImage::AssignSubImage(const TGIFSubImage& source) {
   colorMap_->Assign(source.colorMap_.get());
   DoSetBounds(source.Left(), source.Top(), source.Width(), source.Height());
   descriptor_.PackedFields = source.descriptor_.PackedFields;
-  if (source.pixelData_ && pixelData_) {
-    std::memcpy(pixelData_.get(), source.pixelData_.get(), pixelDataSize_);
+  if (source.pixelData_.data() && pixelData_.data()) {
+    std::memcpy(pixelData_.data(), source.pixelData_.data(), pixelDataSize_);
   }
   if (source.bitmap_) {
     NewBitmap();
@@ -280,7 +279,7 @@ void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
 
 void TGIFSubImage::ImportRows8(const TDIBReader& reader) {
   const int width = Width(), height = Height();
-  std::uint8_t* dest = pixelData_.get();
+  std::uint8_t* dest = pixelData_.data();
   for (int y = 0; y < height; ++y, dest += width) {
     RowProgress(y);
     std::memcpy(dest, reader.RowAddress(y), static_cast<std::size_t>(width));
@@ -289,7 +288,7 @@ void TGIFSubImage::ImportRows8(const TDIBReader& reader) {
 
 void TGIFSubImage::ImportRows4(const TDIBReader& reader) {
   const int width = Width(), height = Height();
-  std::uint8_t* dest = pixelData_.get();
+  std::uint8_t* dest = pixelData_.data();
   for (int y = 0; y < height; ++y, dest += width) {
     RowProgress(y);
     const std::uint8_t* src = reader.RowAddress(y);
@@ -302,7 +301,7 @@ void TGIFSubImage::ImportRows4(const TDIBReader& reader) {
 
 void TGIFSubImage::ImportRows1(const TDIBReader& reader) {
   const int width = Width(), height = Height();
-  std::uint8_t* dest = pixelData_.get();
+  std::uint8_t* dest = pixelData_.data();
   for (int y = 0; y < height; ++y, dest += width) {
     RowProgress(y);
     const std::uint8_t* src = reader.RowAddress(y);
@@ -322,7 +321,7 @@ void TGIFSubImage::ImportRows24(const TDIBReader& reader) {
   int cached = 0, newest = -1;
 
   const int width = Width(), height = Height();
-  std::uint8_t* dest = pixelData_.get();
+  std::uint8_t* dest = pixelData_.data();
   for (int y = 0; y < height; ++y, dest += width) {
     RowProgress(y);
     const std::uint8_t* src = reader.RowAddress(y);
@@ -401,7 +400,7 @@ void TGIFSubImage::Compress(TStream& stream) {
       document_ ? document_->Compression() : GIFImageDefaultCompression;
   if (compression != gcLZW) throw GIFException(gif_messages::kUnsupportedCompression);
   TLZWEncoder encoder;
-  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(), pixelData_.get(),
+  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(), pixelData_.data(),
                  colorCount);
 }
 

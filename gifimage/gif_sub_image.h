@@ -13,6 +13,7 @@
 #include "gifimage/gif_list.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/palette.h"
+#include "platform/graphics/pixel_buffer.h"
 
 namespace kapto {
 
@@ -78,8 +79,8 @@ class TGIFSubImage final : public TGIFItem {
 
   TImageDescriptor& Descriptor() { return descriptor_; }
   const TImageDescriptor& Descriptor() const { return descriptor_; }
-  std::uint8_t* PixelData() { return pixelData_.get(); }
-  const std::uint8_t* PixelData() const { return pixelData_.get(); }
+  std::uint8_t* PixelData() { return pixelData_.data(); }
+  const std::uint8_t* PixelData() const { return pixelData_.data(); }
   std::size_t PixelDataSize() const { return pixelDataSize_; }
   TBitmap* Bitmap() const { return bitmap_.get(); }
   TGIFLocalColorMap& ColorMap() { return *colorMap_; }
@@ -106,10 +107,7 @@ class TGIFSubImage final : public TGIFItem {
   std::unique_ptr<TBitmap> bitmap_;
   bool maskNeeded_ = true;  // drawing only
   HPALETTE palette_;        // cached for drawing; none when not drawn
-  struct FreeBlock {
-    void operator()(std::uint8_t* block) const { std::free(block); }
-  };
-  std::unique_ptr<std::uint8_t, FreeBlock> pixelData_;
+  TPixelBuffer pixelData_;
   std::size_t pixelDataSize_ = 0;
   std::unique_ptr<TGIFLocalColorMap> colorMap_;
   TImageDescriptor descriptor_;

@@ -1,5 +1,6 @@
 #include "gifimage/reduce_colors.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -90,6 +91,27 @@ void MapRows(const TDIBReader& reader, TDIBWriter& writer, TDitherEngine& engine
   }
 }
 
+// The export's road: the nearest web-palette colour needs no state between
+// pixels, so each row maps in one tight pass, whichever way the engine walks
+// it, through per-channel tables of the lookup's rule (level (v + 3) / 51).
+void MapRowsToWebPalette(const TDIBReader& reader, TDIBWriter& writer, TDitherEngine& engine,
+                         int width, int height) {
+  std::array<std::uint8_t, 256> red{}, green{}, blue{};
+  for (int v = 0; v < 256; ++v) {
+    const int level = (v + 3) / 51;
+    red[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(36 * level);
+    green[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(6 * level);
+    blue[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(level);
+  }
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* source = reader.RowAddress(y);
+    std::uint8_t* dest = writer.RowAddress(y);
+    for (int x = 0; x < width; ++x, source += 3)
+      dest[x] = static_cast<std::uint8_t>(red[source[2]] + green[source[1]] + blue[source[0]]);
+    engine.EndRow();
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<TBitmap> ReduceColors(TBitmap& bitmap, TColorReduction colorReduction,
@@ -110,13 +132,7 @@ std::unique_ptr<TBitmap> ReduceColors(TBitmap& bitmap, TColorReduction colorRedu
   TDIBWriter writer(*result, TPixelFormat::pf8bit, width, height, palette);
 
   if (colorReduction == rmNetscape && ditherMode == dmNearest) {
-    // The export's road: both the engine and the lookup are known, so the
-    // per-pixel calls are direct.
-    auto& netscape = static_cast<TNetscapeColorLookup&>(*lookup);
-    MapRows(reader, writer, *engine, height,
-            [&](std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {
-              return engine->MapPixel(netscape, r, g, b, r, g, b);
-            });
+    MapRowsToWebPalette(reader, writer, *engine, width, height);
   } else {
     MapRows(reader, writer, *engine, height,
             [&](std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {

@@ -139,7 +139,9 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
       target.colormap = StandardColors(target.bitsPerPixel);
     target.colormap.resize(size);
   }
-  image_ = std::make_shared<TBitmapImage>(ConvertImage(*image_, target, TBitmapHandleType::bmDIB));
+  if (image_.use_count() > 1 ||
+      !ConvertInPlace(*image_, target, TBitmapHandleType::bmDIB))
+    image_ = std::make_shared<TBitmapImage>(ConvertImage(*image_, target, TBitmapHandleType::bmDIB));
   palette_.reset();
   Changed();
 }

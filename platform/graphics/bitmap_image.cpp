@@ -1,6 +1,5 @@
 #include "platform/graphics/bitmap_image.h"
 
-#include <new>
 
 #include "platform/graphics/errors.h"
 
@@ -21,14 +20,19 @@ TBitmapImage::TBitmapImage(int width, int height, TDeviceFormat format, TBitmapH
   std::size_t stride = RowBytes(width, format_.bitsPerPixel);
   if (height != 0 && stride > kMaxImageBytes / static_cast<std::size_t>(height))
     throw EOutOfResources("Out of system resources");
-  try {
-    bits_.assign(stride * static_cast<std::size_t>(height), 0);
-  } catch (const std::bad_alloc&) {
-    throw EOutOfResources("Out of system resources");
-  }
+  bits_ = TPixelBuffer(stride * static_cast<std::size_t>(height));
   width_ = width;
   height_ = height;
   stride_ = stride;
+}
+
+void TBitmapImage::Reformat(TDeviceFormat format, TBitmapHandleType kind) {
+  const std::size_t stride = RowBytes(width_, format.bitsPerPixel);
+  if (stride > stride_) throw EInvalidGraphic("Invalid pixel format");
+  format_ = std::move(format);
+  kind_ = kind;
+  stride_ = stride;
+  bits_.Shrink(stride * static_cast<std::size_t>(height_));
 }
 
 }  // namespace kapto

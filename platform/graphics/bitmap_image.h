@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/graphics/device_format.h"
+#include "platform/graphics/pixel_buffer.h"
 
 namespace kapto {
 
@@ -37,8 +37,12 @@ class TBitmapImage {
   const std::uint8_t* Row(int r) const {
     return bits_.data() + static_cast<std::size_t>(r) * stride_;
   }
-  std::vector<std::uint8_t>& Bits() { return bits_; }
-  const std::vector<std::uint8_t>& Bits() const { return bits_; }
+  std::span<std::uint8_t> Bits() { return bits_.Span(); }
+  std::span<const std::uint8_t> Bits() const { return bits_.Span(); }
+
+  // Takes another layout of the same size whose rows are no longer than the
+  // present ones, keeping the memory: for conversions done in place.
+  void Reformat(TDeviceFormat format, TBitmapHandleType kind);
 
  private:
   int width_ = 0;
@@ -46,7 +50,7 @@ class TBitmapImage {
   TDeviceFormat format_;
   TBitmapHandleType kind_ = TBitmapHandleType::bmDDB;
   std::size_t stride_ = 0;
-  std::vector<std::uint8_t> bits_;
+  TPixelBuffer bits_;
 };
 
 // A bitmap handle. Bitmaps share one image until a side changes it.

@@ -186,7 +186,7 @@ TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& forma
   TBitmapImage result(source.Width(), source.Height(), format, kind);
   if (source.Empty()) return result;
   if (source.Format() == format) {
-    result.Bits() = source.Bits();
+    std::memcpy(result.Bits().data(), source.Bits().data(), source.Bits().size());
     return result;
   }
   if (format.bitsPerPixel == 24 && source.Format().bitsPerPixel == 16) {
@@ -204,6 +204,29 @@ TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& forma
     EncodeRow(result.Format(), rgb.data(), source.Width(), result.Row(y), &nearest);
   }
   return result;
+}
+
+bool ConvertInPlace(TBitmapImage& image, const TDeviceFormat& format, TBitmapHandleType kind) {
+  if (!(format == TDeviceFormat::TrueColor24()) || !IsStandard32(image.Format())) return false;
+  // Each 24-bit row starts no later than its 32-bit row and each pixel's
+  // three bytes land no later than where they were read, so walking forward
+  // never overwrites a byte still to be read.
+  const std::size_t stride32 = image.Stride();
+  const std::size_t stride24 = RowBytes(image.Width(), 24);
+  std::uint8_t* base = image.Bits().data();
+  for (int y = 0; y < image.Height(); ++y) {
+    const std::uint8_t* s = base + static_cast<std::size_t>(y) * stride32;
+    std::uint8_t* d = base + static_cast<std::size_t>(y) * stride24;
+    for (int x = 0; x < image.Width(); ++x, s += 4, d += 3) {
+      d[0] = s[0];
+      d[1] = s[1];
+      d[2] = s[2];
+    }
+    for (std::size_t pad = 3 * static_cast<std::size_t>(image.Width()); pad < stride24; ++pad)
+      base[static_cast<std::size_t>(y) * stride24 + pad] = 0;
+  }
+  image.Reformat(format, kind);
+  return true;
 }
 
 std::uint32_t ColorToPixel(const TDeviceFormat& format, std::uint32_t color) {

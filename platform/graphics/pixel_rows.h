@@ -35,6 +35,10 @@ void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
 TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& format,
                           TBitmapHandleType kind);
 
+// Converts the image to `format` in its own memory where the layouts allow
+// it (32 bits to 24 bits); returns false, changing nothing, where they don't.
+bool ConvertInPlace(TBitmapImage& image, const TDeviceFormat& format, TBitmapHandleType kind);
+
 // The pixel value in `format` that shows `color` (0x00BBGGRR).
 std::uint32_t ColorToPixel(const TDeviceFormat& format, std::uint32_t color);
 

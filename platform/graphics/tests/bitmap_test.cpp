@@ -164,6 +164,21 @@ TEST(BitmapSharing, AssignSharesPixelsUntilOneSideChanges) {
   EXPECT_EQ(c.ScanLine(0)[0], 0xEE);
 }
 
+TEST(BitmapSharing, ConvertingOneSideLeavesTheOtherAsItWas) {
+  TBitmap a;
+  a.SetPixelFormat(TPixelFormat::pf32bit);
+  a.SetSize(5, 3);
+  testing::Fill(a.MutableImage(), [](int x, int y) { return 0x010203u * (x + 5 * y + 1); });
+  TBitmap b;
+  b.Assign(&a);
+  b.SetPixelFormat(TPixelFormat::pf24bit);  // shared: a new image
+  a.SetPixelFormat(TPixelFormat::pf24bit);  // alone: converted in its own memory
+  EXPECT_EQ(testing::ImageBytes(a.Image()), testing::ImageBytes(b.Image()));
+  EXPECT_EQ(a.ScanLine(0)[15], 0);  // row padding is cleared
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(PixelRgb(a.Image(), x, y), 0x010203u * (x + 5 * y + 1));
+}
+
 TEST(BitmapSharing, DormantGivesAPrivateImage) {
   TBitmap picture;
   picture.SetSize(1, 1);
@@ -172,7 +187,7 @@ TEST(BitmapSharing, DormantGivesAPrivateImage) {
   copy.Dormant();
   copy.FreeImage();
   EXPECT_NE(copy.Handle(), picture.Handle());
-  EXPECT_EQ(copy.Image().Bits(), picture.Image().Bits());
+  EXPECT_EQ(testing::ImageBytes(copy.Image()), testing::ImageBytes(picture.Image()));
 }
 
 TEST(BitmapHandles, TakenOutAndPutBack) {

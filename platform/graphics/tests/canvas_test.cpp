@@ -29,14 +29,14 @@ TEST(InvertingRectangle, TwiceRestoresEveryPixelInEveryDirection) {
   for (const Corners& c : cases) {
     TBitmap bitmap;
     FillDistinct(bitmap);
-    const auto before = bitmap.Image().Bits();
+    const auto before = testing::ImageBytes(bitmap.Image());
     TCanvas& canvas = bitmap.Canvas();
     canvas.Pen.Mode = TPenMode::pmNot;
     canvas.Pen.Width = 1;
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
     canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(bitmap.Image().Bits(), before) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(testing::ImageBytes(bitmap.Image()), before) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 
@@ -99,7 +99,7 @@ TEST(CopyRect, FromTheInstalledScreenAtItsDepth) {
   auto dc = GetDC();
   TCanvas canvas(*dc);
   bitmap.Canvas().CopyRect(Rect(0, 0, 5, 3), canvas, Rect(0, 0, 5, 3));
-  EXPECT_EQ(bitmap.Image().Bits(), screen.Image().Bits());
+  EXPECT_EQ(testing::ImageBytes(bitmap.Image()), testing::ImageBytes(screen.Image()));
 }
 
 }  // namespace

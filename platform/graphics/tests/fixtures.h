@@ -79,6 +79,10 @@ void Fill(TBitmapImage& image, F color) {
   }
 }
 
+inline std::vector<std::uint8_t> ImageBytes(const TBitmapImage& image) {
+  return {image.Bits().begin(), image.Bits().end()};
+}
+
 inline std::uint32_t PixelRgb(const TBitmapImage& image, int x, int y) {
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(image.Width()));
   DecodeRow(image.Format(), image.Row(y), image.Width(), rgb.data());
