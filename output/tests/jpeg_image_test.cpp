@@ -110,16 +110,16 @@ TEST_P(JpegMatchesCjpeg, ByteForByte) {
   EXPECT_EQ(ours, ReadFile(Path("peer.jpg")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Depths, JpegMatchesCjpeg,
-    ::testing::Values(TIdentityCase{"OnePixel", TPixelFormat::pf24bit, 1, 1},
-                      TIdentityCase{"Odd32", TPixelFormat::pf32bit, 37, 23},
-                      TIdentityCase{"Rgb555", TPixelFormat::pf15bit, 64, 17},
-                      TIdentityCase{"Rgb565", TPixelFormat::pf16bit, 16, 16},
-                      TIdentityCase{"Indexed8", TPixelFormat::pf8bit, 33, 9},
-                      // compresses to several 4096-byte buffers
-                      TIdentityCase{"Large24", TPixelFormat::pf24bit, 301, 203}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Depths, JpegMatchesCjpeg,
+                         ::testing::Values(TIdentityCase{"OnePixel", TPixelFormat::pf24bit, 1, 1},
+                                           TIdentityCase{"Odd32", TPixelFormat::pf32bit, 37, 23},
+                                           TIdentityCase{"Rgb555", TPixelFormat::pf15bit, 64, 17},
+                                           TIdentityCase{"Rgb565", TPixelFormat::pf16bit, 16, 16},
+                                           TIdentityCase{"Indexed8", TPixelFormat::pf8bit, 33, 9},
+                                           // compresses to several 4096-byte buffers
+                                           TIdentityCase{"Large24", TPixelFormat::pf24bit, 301,
+                                                         203}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegImage, IsBaselineJfifYCbCrWithTheStatedMarkers) {
   TBitmap grey;
