@@ -1,8 +1,6 @@
 #include "gifimage/dib_writer.h"
 
-#include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "gifimage/gif_exception.h"
 #include "gifimage/gif_messages.h"
@@ -13,56 +11,9 @@ namespace kapto {
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = sizeof(TBitmapFileHeader);
-
 int BitsOf(TPixelFormat format) {
   return format == TPixelFormat::pf8bit ? 8 : 24;
 }
-
-// The BMP file that the file header, info block and pixel block make, read
-// in place, so that the pixels are not copied once more before the bitmap
-// takes them.
-class TBlockStream final : public TStream {
- public:
-  TBlockStream(const TBitmapFileHeader& file, const std::uint8_t* info, std::size_t infoSize,
-               const std::uint8_t* pixels, std::size_t pixelSize)
-      : pieces_{{reinterpret_cast<const std::uint8_t*>(&file), kFileHeaderSize},
-                {info, infoSize},
-                {pixels, pixelSize}} {}
-
-  std::size_t Read(void* buffer, std::size_t count) override {
-    auto* out = static_cast<std::uint8_t*>(buffer);
-    std::size_t done = 0, start = 0;
-    for (const Piece& piece : pieces_) {
-      const std::size_t end = start + piece.size;
-      if (position_ < end && done < count) {
-        const std::size_t offset = position_ - start;
-        const std::size_t n = std::min(count - done, piece.size - offset);
-        std::memcpy(out + done, piece.data + offset, n);
-        done += n;
-        position_ += n;
-      }
-      start = end;
-    }
-    return done;
-  }
-  std::size_t Write(const void*, std::size_t) override { return 0; }
-  std::int64_t Position() const override { return static_cast<std::int64_t>(position_); }
-  void SetPosition(std::int64_t position) override {
-    position_ = static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, Size()));
-  }
-  std::int64_t Size() const override {
-    return static_cast<std::int64_t>(pieces_[0].size + pieces_[1].size + pieces_[2].size);
-  }
-
- private:
-  struct Piece {
-    const std::uint8_t* data;
-    std::size_t size;
-  };
-  Piece pieces_[3];
-  std::size_t position_ = 0;
-};
 
 }  // namespace
 
@@ -99,28 +50,35 @@ void TDIBWriter::MakeBlocks() {
   }
   std::memcpy(infoBlock_.get(), &header, sizeof header);
 
-  stride_ = ((static_cast<std::size_t>(pixelWidth_) * bits + 31) & ~std::size_t{31}) / 8;
-  pixelBlockSize_ = stride_ * static_cast<std::size_t>(pixelHeight_);
-  pixelBlock_.reset(new (std::nothrow) std::uint8_t[pixelBlockSize_]);
-  if (!pixelBlock_) {
+  // The pixel block is the bitmap's own image, rows top row first, so that
+  // storing it hands the memory over without a copy.
+  TDeviceFormat layout = TDeviceFormat::TrueColor24();
+  if (colors > 0) {
+    const auto* table = reinterpret_cast<const TRGBQuad*>(infoBlock_.get() + sizeof header);
+    layout = TDeviceFormat{8, 8, 0, 0, 0, {}};
+    for (int i = 0; i < colors; ++i)
+      layout.colormap.push_back({table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0});
+  }
+  try {
+    pixelBlock_ = std::make_unique<TBitmapImage>(static_cast<int>(pixelWidth_), pixelHeight_,
+                                                 std::move(layout), TBitmapHandleType::bmDIB);
+  } catch (const EOutOfResources&) {
     infoBlock_.reset();
     throw EOutOfResources(gif_messages::kFailedDIBMemory);
   }
+  stride_ = pixelBlock_->Stride();
+  pixelBlockSize_ = stride_ * static_cast<std::size_t>(pixelHeight_);
 }
 
 std::uint8_t* TDIBWriter::RowAddress(int row) {
   if (!pixelBlock_) MakeBlocks();
   if (row < 0 || row >= pixelHeight_) throw EInvalidGraphic("Scan line index out of range");
-  return pixelBlock_.get() + static_cast<std::size_t>(pixelHeight_ - 1 - row) * stride_;
+  return pixelBlock_->Row(row);
 }
 
 void TDIBWriter::Store() {
   if (!pixelBlock_) return;
-  TBitmapFileHeader file;
-  file.bfOffBits = static_cast<std::uint32_t>(kFileHeaderSize + infoBlockSize_);
-  file.bfSize = static_cast<std::uint32_t>(file.bfOffBits + pixelBlockSize_);
-  TBlockStream stream(file, infoBlock_.get(), infoBlockSize_, pixelBlock_.get(), pixelBlockSize_);
-  bitmap_.LoadFromStream(stream);
+  bitmap_.SetHandle(std::make_shared<TBitmapImage>(std::move(*pixelBlock_)));
   pixelBlock_.reset();
   infoBlock_.reset();
 }

@@ -1,5 +1,5 @@
 // TDIBWriter: builds an 8- or 24-bit device-independent bitmap in memory,
-// row by row, and hands it to a platform bitmap in one piece.
+// row by row, and hands its memory to a platform bitmap in one piece.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +29,7 @@ class TDIBWriter final : public TDIB {
   void MakeBlocks();
 
   std::unique_ptr<std::uint8_t[]> infoBlock_;   // info header and colour table
-  std::unique_ptr<std::uint8_t[]> pixelBlock_;  // rows, bottom row first
+  std::unique_ptr<TBitmapImage> pixelBlock_;    // the rows, top row first
   std::size_t infoBlockSize_ = 0;
   std::size_t pixelBlockSize_ = 0;
   HPALETTE sourcePalette_;

@@ -12,8 +12,9 @@ namespace {
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
 
-std::vector<std::uint8_t> BottomUpRows(const TBitmapImage& image) {
-  std::vector<std::uint8_t> rows(image.Stride() * static_cast<std::size_t>(image.Height()));
+// The pixel rows in file order, gathered so that they go out in one write.
+TPixelBuffer BottomUpRows(const TBitmapImage& image) {
+  TPixelBuffer rows(image.Stride() * static_cast<std::size_t>(image.Height()));
   for (int y = 0; y < image.Height(); ++y)
     std::memcpy(rows.data() + static_cast<std::size_t>(image.Height() - 1 - y) * image.Stride(),
                 image.Row(y), image.Stride());
@@ -67,7 +68,7 @@ void WriteBMP(TStream& stream, const TBitmapImage& image) {
     }
     stream.WriteBuffer(table.data(), table.size() * sizeof(TRGBQuad));
   }
-  const std::vector<std::uint8_t> rows = BottomUpRows(dib);
+  const TPixelBuffer rows = BottomUpRows(dib);
   stream.WriteBuffer(rows.data(), rows.size());
 }
 
