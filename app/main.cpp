@@ -9,6 +9,9 @@
 #include "platform/x11/x11_window_system.h"
 
 int main(int argc, char** argv) {
+  // The menu bar is the window's own, as the form describes it; asking the
+  // desktop for a global one would also cost a D-Bus round at start-up.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
   // The title of the taskbar entry and of the program's message boxes.
   QApplication::setApplicationName("Kapto");

@@ -20,7 +20,6 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
     : platform_(platform), output_(*this, image1_, [this] { picture_->EraseSelection(); }) {
   setObjectName("SDIAppForm");
   setWindowTitle("Kapto");
-  setWindowIcon(ProgramIcon());
 
   BuildPopupMenus();
   BuildMenus();
@@ -94,10 +93,25 @@ void TSDIAppForm::FormCreate() {
 }
 
 void TSDIAppForm::Loaded() {
-  // The tray icon goes up once the components exist; without a tray the
-  // error is reported and the rest of the creation goes on.
-  Run([this] { trayIcon_->SetActive(true); });
   Run(&TSDIAppForm::FormCreate);
+  iconsPending_ = true;
+}
+
+bool TSDIAppForm::event(QEvent* event) {
+  // The icons go up once the window is on the screen: making them first
+  // would hold up its first appearance. Without a tray the error is reported
+  // then, over the window.
+  if (iconsPending_ && event->type() == QEvent::Paint) {
+    iconsPending_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          setWindowIcon(ProgramIcon());
+          Run([this] { trayIcon_->SetActive(true); });
+        },
+        Qt::QueuedConnection);
+  }
+  return QMainWindow::event(event);
 }
 
 void TSDIAppForm::FormDestroy() {

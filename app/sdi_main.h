@@ -42,8 +42,8 @@ class TSDIAppForm : public QMainWindow {
   explicit TSDIAppForm(TSDIAppPlatform platform);
   ~TSDIAppForm() override;
 
-  // Ends the creation before the window is first shown: the tray icon, then
-  // FormCreate.
+  // Ends the creation before the window is first shown: FormCreate now, the
+  // window's and the tray's icons once the window is on the screen.
   void Loaded();
 
   // Runs one handler inside the default error report: an exception it raises
@@ -98,6 +98,7 @@ class TSDIAppForm : public QMainWindow {
   static constexpr int kFormHeight = 340;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -117,6 +118,7 @@ class TSDIAppForm : public QMainWindow {
   std::unique_ptr<TActionState> crop1_;
   std::unique_ptr<TPictureCommands> picture_;
   TTrayIcon* trayIcon_ = nullptr;
+  bool iconsPending_ = false;  // until the window is first painted
 };
 
 }  // namespace kapto

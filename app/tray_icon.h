@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QRect>
 #include <QSystemTrayIcon>
+#include <memory>
 
 #include "platform/graphics/errors.h"
 
@@ -22,7 +23,7 @@ class ETrayError : public EPlatformError {
 
 class TTrayIcon final : public QObject {
  public:
-  TTrayIcon(QMainWindow& window, QMenu& popupMenu, const QIcon& icon);
+  TTrayIcon(QMainWindow& window, QMenu& popupMenu, QIcon icon);
 
   // Puts the icon into the notification area; raises ETrayError when there
   // is none. Minimising then hides the window; without the icon it
@@ -40,8 +41,11 @@ class TTrayIcon final : public QObject {
   void Activated(QSystemTrayIcon::ActivationReason reason);
   void MinimiseToTray();
   QMainWindow& window_;
-  QSystemTrayIcon icon_;
+  QMenu& popupMenu_;
+  QIcon picture_;
+  std::unique_ptr<QSystemTrayIcon> icon_;
   bool active_ = false;
+  bool hiddenInTray_ = false;
   QRect restoreGeometry_;  // the window's bounds when it went to the tray
 };
 

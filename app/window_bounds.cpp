@@ -11,7 +11,9 @@ TWindowBounds::TWindowBounds(QWidget& window) : window_(window) {
   window_.installEventFilter(this);
 }
 
-QRect TWindowBounds::Outer() const { return fitPending_ ? wanted_ : window_.frameGeometry(); }
+QRect TWindowBounds::Outer() const {
+  return fitPending_ ? wanted_ : window_.frameGeometry();
+}
 
 QSize TWindowBounds::FrameExtra() const {
   return window_.frameGeometry().size() - window_.geometry().size();
@@ -41,7 +43,9 @@ void TWindowBounds::SetWidth(int value) {
   Apply(outer);
 }
 
-bool TWindowBounds::Maximized() const { return window_.isMaximized(); }
+bool TWindowBounds::Maximized() const {
+  return window_.isMaximized();
+}
 
 void TWindowBounds::Apply(QRect outer) {
   wanted_ = outer;

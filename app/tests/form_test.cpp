@@ -28,8 +28,9 @@ TEST_F(ShellTest, FirstStartUsesTheFormsBoundsAndCreatesTheKeyQuietly) {
   EXPECT_EQ(form.windowTitle(), "Kapto");
   EXPECT_TRUE(registry.keyExists);
   EXPECT_FALSE(form.Picture().PicturePresent);
-  // The only report is the missing tray (the offscreen platform has none).
-  ASSERT_EQ(form.reports.size(), 1U);
+  // The only report is the missing tray (the offscreen platform has none),
+  // made once the window is on the screen.
+  QTRY_COMPARE(form.reports.size(), 1U);
   EXPECT_EQ(form.reports[0], "Cannot add the icon to the notification area");
 }
 
@@ -90,9 +91,10 @@ TEST_F(ShellTest, HelpOpensTheBookAtGeneral) {
 
 TEST_F(ShellTest, WithoutATrayMinimiseStillMinimises) {
   form.Loaded();
-  EXPECT_FALSE(form.StTrayIcon1().Active());
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTRY_COMPARE(form.reports.size(), 1U);
+  EXPECT_FALSE(form.StTrayIcon1().Active());
   form.setWindowState(Qt::WindowMinimized);
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();

@@ -1,0 +1,304 @@
+"""A private desktop for the end-to-end tests of kapto.
+
+Each Desktop starts Xvfb on a display of its own (-displayfd), openbox, a
+tray host (trayer) and, when asked, a backdrop picture covering the screen,
+with a private HOME and XDG directories; it starts kapto there, drives it
+with xdotool and reads back with xprop, xwininfo, xclip and screenshots.
+Everything it started is stopped when it closes.
+"""
+
+import os
+import re
+import shutil
+import signal
+import sys
+import subprocess
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCREEN = (1024, 768)
+
+
+class Failure(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=20.0, interval=0.1):
+    """Polls probe() until it returns something true; returns that."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Desktop:
+    def __init__(self, kapto, tray=True, backdrop=True, depth=24):
+        self.kapto_binary = kapto
+        self.depth = depth
+        self.root = tempfile.mkdtemp(prefix="kapto-e2e-")
+        self.processes = []
+        self.kapto = None
+        self.env = self._private_environment()
+        try:
+            self._start_x()
+            self._start(["openbox", "--sm-disable", "--config-file",
+                         os.path.join(HERE, "openbox-rc.xml")])
+            wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)"
+                     in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
+            if backdrop:
+                self._start_backdrop()
+            if tray:
+                self._start(["trayer", "--edge", "bottom", "--align", "right",
+                             "--widthtype", "pixel", "--width", "120",
+                             "--heighttype", "pixel", "--height", "24",
+                             "--SetDockType", "true", "--expand", "false"])
+                wait_for("the tray host", lambda: self.search("--class", "trayer"))
+        except BaseException:
+            sys.stderr.write(self.logs())
+            self.close()
+            raise
+
+    # --- set-up -----------------------------------------------------------
+
+    def _private_environment(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "DBUS_", "QT_", "WAYLAND_"))}
+        for name in ("home", "config", "data", "cache", "runtime", "bin"):
+            os.makedirs(os.path.join(self.root, name), mode=0o700)
+        self.browser_log = os.path.join(self.root, "browser.log")
+        browser = os.path.join(self.root, "bin", "browser")
+        with open(browser, "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' % self.browser_log)
+        os.chmod(browser, 0o755)
+        env.update(HOME=os.path.join(self.root, "home"),
+                   XDG_CONFIG_HOME=os.path.join(self.root, "config"),
+                   XDG_DATA_HOME=os.path.join(self.root, "data"),
+                   XDG_CACHE_HOME=os.path.join(self.root, "cache"),
+                   XDG_RUNTIME_DIR=os.path.join(self.root, "runtime"),
+                   BROWSER=browser,
+                   QT_QPA_PLATFORM="xcb")
+        env.pop("DISPLAY", None)
+        return env
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx%d" % (SCREEN + (self.depth,)), "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(server)
+        number = b""
+        end = time.monotonic() + 30
+        while not number.endswith(b"\n"):
+            if time.monotonic() > end or server.poll() is not None:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not report its display")
+            number += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+    def _start_backdrop(self):
+        """A known picture over the whole screen, from a client that stays."""
+        self._start(["xlogo", "-geometry", "%dx%d+0+0" % SCREEN, "-title", "kapto-backdrop",
+                     "-render", "-fg", "#1d3f8f", "-bg", "#f4c430"])
+        try:
+            window = wait_for("the backdrop", lambda: self.search("--name", "^kapto-backdrop$"),
+                              timeout=40)
+        except Failure:
+            sys.stderr.write(self.run(["xwininfo", "-root", "-tree"], check=False))
+            raise
+        # Undecorated at the top-left corner (openbox may keep a 1-pixel border).
+        wait_for("the backdrop in place",
+                 lambda: max(self.client_origin(window[0])) <= 1)
+
+    def _start(self, argv, **kwargs):
+        log = open(os.path.join(self.root, "%s-%d.log" % (os.path.basename(argv[0]),
+                                                           len(self.processes))), "wb")
+        process = subprocess.Popen(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True, **kwargs)
+        log.close()
+        self.processes.append(process)
+        return process
+
+    def logs(self):
+        """What the started programs wrote, for a failure's report."""
+        out = []
+        for name in sorted(os.listdir(self.root)):
+            if name.endswith(".log"):
+                with open(os.path.join(self.root, name), errors="replace") as f:
+                    out.append("--- %s\n%s" % (name, f.read()[-2000:]))
+        return "\n".join(out)
+
+    def close(self):
+        if self.kapto and self.kapto.poll() is None:
+            self.kapto.kill()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # --- tools ------------------------------------------------------------
+
+    def run(self, argv, check=True, binary=False):
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=60)
+        if check and result.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(argv), result.stderr.decode(errors="replace")))
+        return result.stdout if binary else result.stdout.decode(errors="replace")
+
+    def xdotool(self, *args):
+        return self.run(["xdotool"] + [str(a) for a in args])
+
+    def search(self, *args):
+        out = self.run(["xdotool", "search", "--onlyvisible"] + list(args), check=False)
+        return [int(w) for w in out.split()]
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def screenshot(self, path=None):
+        path = path or os.path.join(self.root, "screen-%d.png" % time.monotonic_ns())
+        self.run(["import", "-window", "root", path])
+        return path
+
+    # --- windows ----------------------------------------------------------
+
+    def start_kapto(self, wait=True):
+        self.kapto = self._start([self.kapto_binary])
+        if wait:
+            self.main = self.wait_for_window("^Kapto$")
+        return self.kapto
+
+    def wait_for_window(self, title, timeout=30):
+        windows = wait_for("a window titled " + title,
+                           lambda: self.search("--name", title), timeout)
+        return windows[0]
+
+    def windows_titled(self, title):
+        return self.search("--name", title)
+
+    def outer(self, window):
+        """The frame's outer bounds (left, top, width, height) on the screen."""
+        info = self.run(["xwininfo", "-id", str(window)])
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        w = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        h = int(re.search(r"Height:\s+(\d+)", info).group(1))
+        extents = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False)
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+        left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def client_size(self, window):
+        info = self.run(["xwininfo", "-id", str(window)])
+        return (int(re.search(r"Width:\s+(\d+)", info).group(1)),
+                int(re.search(r"Height:\s+(\d+)", info).group(1)))
+
+    def client_origin(self, window):
+        info = self.run(["xwininfo", "-id", str(window)])
+        return (int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1)),
+                int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1)))
+
+    def is_viewable(self, window):
+        info = self.run(["xwininfo", "-id", str(window)], check=False)
+        return "IsViewable" in info
+
+    def in_client_list(self, window):
+        """Whether the window manager lists the window (a taskbar entry)."""
+        out = self.run(["xprop", "-root", "_NET_CLIENT_LIST"], check=False)
+        return ("0x%x" % window) in out
+
+    def wm_state(self, window):
+        out = self.run(["xprop", "-id", str(window), "WM_STATE"], check=False)
+        m = re.search(r"window state:\s*(\w+)", out)
+        return m.group(1) if m else None
+
+    def tray_icon(self):
+        """The centre of kapto's icon inside the tray host, on the screen."""
+        def find():
+            trayer = self.search("--class", "trayer")
+            for panel in trayer:
+                tree = self.run(["xwininfo", "-id", str(panel), "-tree"], check=False)
+                for line in tree.splitlines():
+                    m = re.match(r"\s+(0x[0-9a-f]+) .*\(\"[^\"]*\" \"Kapto\"\).*?(\d+)x(\d+)\+"
+                                 r"-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)", line, re.I)
+                    if m and int(m.group(2)) > 1:
+                        w, h, x, y = (int(v) for v in m.groups()[1:])
+                        return (x + w // 2, y + h // 2)
+            return None
+        return wait_for("kapto's tray icon", find)
+
+    # --- files ------------------------------------------------------------
+
+    @property
+    def settings_file(self):
+        return os.path.join(self.env["XDG_CONFIG_HOME"], "Varnel", "kapto.conf")
+
+    def stored_placement(self):
+        values = {}
+        if os.path.exists(self.settings_file):
+            for line in open(self.settings_file):
+                m = re.match(r"(\w+)=(.*)", line.strip())
+                if m:
+                    values[m.group(1)] = m.group(2)
+        return values
+
+    def store_placement(self, **values):
+        os.makedirs(os.path.dirname(self.settings_file), exist_ok=True)
+        with open(self.settings_file, "w") as f:
+            f.write("[General]\n")
+            for name in ("Top", "Left", "Height", "Width"):
+                if name in values:
+                    f.write("%s=%s\n" % (name, values[name]))
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.kapto.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("kapto did not end")
+
+    # --- images -----------------------------------------------------------
+
+    def pixels(self, png, crop):
+        """Raw RGB bytes of a region (x, y, w, h) of an image file."""
+        x, y, w, h = crop
+        return self.run(["convert", png, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                         "-depth", "8", "rgb:-"], binary=True)
+
+    def ink_columns(self, png, crop, background=None):
+        """The columns of a region holding something other than its
+        background colour (taken from its top-left pixel)."""
+        x, y, w, h = crop
+        data = self.pixels(png, crop)
+        bg = background or data[0:3]
+        columns = []
+        for cx in range(w):
+            for cy in range(h):
+                i = (cy * w + cx) * 3
+                if sum(abs(data[i + k] - bg[k]) for k in range(3)) > 120:
+                    columns.append(cx)
+                    break
+        return columns
+
+    def saturation(self, png, crop):
+        """The largest channel spread of any pixel: 0 for greys only."""
+        data = self.pixels(png, crop)
+        return max(max(data[i:i + 3]) - min(data[i:i + 3]) for i in range(0, len(data), 3))

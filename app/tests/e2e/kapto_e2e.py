@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the kapto binary on a private X desktop.
+
+    kapto_e2e.py --kapto PATH TEST [--shots DIR]
+
+Tests, labels and the screenshot directory are set up by CMake (ctest -L e2e).
+
+Each TEST starts its own Xvfb, openbox, trayer and kapto (see harness.py).
+"""
+
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import SCREEN, Desktop, Failure, wait_for  # noqa: E402
+
+FORM = (369, 123, 483, 340)
+TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixels
+# Centre x of each tool button in client pixels: the first 5 pixels in from
+# the bar's border, buttons 29 wide (Save 43 with its arrow), separators 8.
+BUTTON_X = {"Open": 20, "Save": 50, "Print": 92, "Copy": 129, "ZoomIn": 166,
+            "ZoomOut": 195, "ResetZoom": 224, "Desktop": 261, "Window": 290}
+CAPTURE_PAUSE = 2.5
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def click_button(d, name, button=1):
+    x, y = d.client_origin(d.main)
+    d.xdotool("mousemove", x + BUTTON_X[name], y + TOOLBAR_ICON_Y)
+    time.sleep(0.2)
+    d.xdotool("click", button)
+
+
+def status_bar(d, window):
+    """The status bar's region (x, y, w, h) on the screen."""
+    x, y = d.client_origin(window)
+    w, h = d.client_size(window)
+    return (x + 4, y + h - 17, w - 24, 15)
+
+
+def focus_main(d):
+    d.xdotool("windowactivate", "--sync", d.main)
+    wait_for("kapto focused", lambda: d.xdotool("getactivewindow").strip() == str(d.main))
+
+
+def capture_finished(d):
+    """Waits for a capture: the window comes back after its pause."""
+    time.sleep(CAPTURE_PAUSE)
+    wait_for("the window back after the capture", lambda: d.is_viewable(d.main), timeout=20)
+    time.sleep(0.5)
+
+
+def clipboard_png(d):
+    path = os.path.join(d.root, "clipboard.png")
+    data = d.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], binary=True)
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", "no PNG on the clipboard")
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
+def same_pixels(d, a, b, crop):
+    return d.pixels(a, crop) == d.pixels(b, crop)
+
+
+def only_main_window(d):
+    """No other window of kapto's (a message box) is on the screen."""
+    return d.windows_titled("^Kapto$") == [d.main]
+
+
+# --- the tests -----------------------------------------------------------------
+
+def test_first_start(d):
+    """First start: the form's bounds, no message, the key made empty."""
+    d.start_kapto()
+    wait_for("the form's bounds", lambda: d.outer(d.main) == FORM, timeout=10)
+    time.sleep(1)
+    check(only_main_window(d), "a message box came up at the first start")
+    check(os.path.exists(d.settings_file), "the settings key was not created")
+    check(d.stored_placement() == {}, "values stored at the first start")
+    check(d.in_client_list(d.main), "no taskbar entry")
+
+
+def test_status_bar_hint(d):
+    """The hovered button's long hint in the status bar; none elsewhere."""
+    d.start_kapto()
+    focus_main(d)
+    bar = status_bar(d, d.main)
+
+    def ink_for(button):
+        click_free = d.client_origin(d.main)
+        d.xdotool("mousemove", click_free[0] + 200, click_free[1] + 150)
+        time.sleep(0.3)
+        if button:
+            d.xdotool("mousemove", click_free[0] + BUTTON_X[button], click_free[1] + TOOLBAR_ICON_Y)
+        time.sleep(0.6)
+        return d.ink_columns(d.screenshot(), bar)
+
+    nothing = ink_for(None)
+    desktop = ink_for("Desktop")
+    reset = ink_for("ResetZoom")
+    check(not nothing, "the status bar shows text with no button under the mouse")
+    check(desktop and reset, "the status bar shows no hint")
+    # "Captures the Desktop" is twice as long as "Reset Zoom".
+    ratio = (desktop[-1] - desktop[0]) / (reset[-1] - reset[0])
+    check(1.6 < ratio < 2.6, "hint widths do not match the texts (ratio %.2f)" % ratio)
+
+
+def test_capture_desktop_and_copy(d):
+    """Capture from the tool bar, zoom states, Ctrl+C gives the screen."""
+    d.start_kapto()
+    focus_main(d)
+    before = d.screenshot()
+    click_button(d, "Desktop")
+    capture_finished(d)
+    focus_main(d)
+    d.key("ctrl+c")
+    time.sleep(0.5)
+    copied = clipboard_png(d)
+    size = d.run(["identify", "-format", "%wx%h", copied]).strip()
+    check(size == "%dx%d" % SCREEN, "the clipboard holds %s, not the screen" % size)
+    # Left of kapto's window the screen is as before the capture.
+    check(same_pixels(d, copied, before, (0, 0, 360, 700)), "the copy differs from the screen")
+
+    # Zoom in three times: Zoom In greys out; Reset Zoom brings it back.
+    def zoom_in_face():
+        x, y = d.client_origin(d.main)
+        return d.saturation(d.screenshot(), (x + BUTTON_X["ZoomIn"] - 8, y + TOOLBAR_ICON_Y - 8,
+                                             16, 16))
+    check(zoom_in_face() > 60, "Zoom In is not enabled after the capture")
+    for _ in range(3):
+        click_button(d, "ZoomIn")
+        time.sleep(0.3)
+    d.xdotool("mousemove_relative", 0, 120)
+    time.sleep(0.4)
+    check(zoom_in_face() < 30, "Zoom In still enabled at the largest zoom")
+    click_button(d, "ResetZoom")
+    d.xdotool("mousemove_relative", 0, 120)
+    time.sleep(0.4)
+    check(zoom_in_face() > 60, "Reset Zoom did not enable Zoom In")
+
+
+def test_tray_capture_while_hidden(d):
+    """Minimised to the tray, capture from the tray pop-up: window shown."""
+    d.start_kapto()
+    icon = d.tray_icon()
+    d.xdotool("windowminimize", d.main)
+    wait_for("the window hidden", lambda: not d.is_viewable(d.main))
+    wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
+    d.xdotool("mousemove", *icon)
+    time.sleep(0.3)
+    d.xdotool("click", 3)
+    time.sleep(0.8)
+    d.key("Down", "Down", "Return")  # Get Window, Get Desktop
+    capture_finished(d)
+    check(d.is_viewable(d.main), "the window is not shown after the capture")
+    d.key("ctrl+c")
+    time.sleep(0.5)
+    size = d.run(["identify", "-format", "%wx%h", clipboard_png(d)]).strip()
+    check(size == "%dx%d" % SCREEN, "the desktop was not captured (%s)" % size)
+
+
+def test_minimise_to_tray_and_restore(d):
+    """Minimise hides window and taskbar entry; a double click restores."""
+    d.start_kapto()
+    d.xdotool("windowmove", d.main, 200, 150)
+    d.xdotool("windowsize", d.main, 520, 380)
+    time.sleep(0.5)
+    before = d.outer(d.main)
+    icon = d.tray_icon()
+    d.xdotool("windowminimize", d.main)
+    wait_for("the window hidden", lambda: not d.is_viewable(d.main))
+    wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
+    d.xdotool("mousemove", *icon)
+    time.sleep(0.2)
+    d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+    wait_for("the window back", lambda: d.is_viewable(d.main))
+    wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
+    wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
+
+
+def test_about_box(d):
+    """The about box opens centred with OK focused; Enter closes it."""
+    d.start_kapto()
+    focus_main(d)
+    d.key("alt+h")
+    time.sleep(0.4)
+    d.key("a")
+    about = d.wait_for_window("^About$")
+    x, y, w, h = d.outer(about)
+    cx, cy = x + w // 2, y + h // 2
+    check(abs(cx - SCREEN[0] // 2) <= 2 and abs(cy - SCREEN[1] // 2) <= 12,
+          "the about box is not centred: %s" % ((x, y, w, h),))
+    d.key("Return")
+    wait_for("the about box closed", lambda: not d.windows_titled("^About$"))
+    check(d.kapto.poll() is None, "kapto ended")
+
+
+def test_help_opens_book(d):
+    """Help opens the installed book at #general in the user's browser."""
+    d.start_kapto()
+    focus_main(d)
+    d.key("alt+h")
+    time.sleep(0.4)
+    d.key("Return")
+    wait_for("the browser started", lambda: os.path.exists(d.browser_log))
+    url = wait_for("the browser's argument", lambda: open(d.browser_log).read().strip())
+    check(url.startswith("file://") and url.endswith("/kapto.html#general"),
+          "the browser got %r" % url)
+    check(os.path.exists(url[len("file://"):-len("#general")]), "the book is not there")
+
+
+def test_placement_kept_between_runs(d):
+    """Move and resize, exit from the menu, restart at the same place."""
+    d.start_kapto()
+    d.xdotool("windowmove", d.main, 40, 60)
+    d.xdotool("windowsize", d.main, 560, 400)
+    wait_for("the new size", lambda: d.outer(d.main)[2:] == (562, 425))
+    moved = d.outer(d.main)
+    focus_main(d)
+    d.key("alt+f")
+    time.sleep(0.4)
+    d.key("x")
+    check(d.wait_exit() == 0, "kapto ended badly")
+    stored = d.stored_placement()
+    check(stored == {"Top": str(moved[1]), "Left": str(moved[0]),
+                     "Height": str(moved[3]), "Width": str(moved[2])},
+          "stored %r for %r" % (stored, moved))
+    d.start_kapto()
+    wait_for("the stored bounds", lambda: d.outer(d.main) == moved, timeout=10)
+
+
+def test_stored_edge_cases(d):
+    """Negative values are restored; a bad Left applies Top only, silently;
+    exit while maximised writes nothing."""
+    d.store_placement(Top="-15", Left="-40", Height="300", Width="450")
+    d.start_kapto()
+    wait_for("the negative bounds", lambda: d.outer(d.main) == (-40, -15, 450, 300), timeout=10)
+    d.key("alt+F4")
+    d.wait_exit()
+    check(d.stored_placement() == {"Top": "-15", "Left": "-40", "Height": "300", "Width": "450"},
+          "negative bounds not written back: %r" % d.stored_placement())
+
+    d.store_placement(Top="200", Left="abc", Height="300", Width="450")
+    d.start_kapto()
+    wait_for("Top applied, the rest not",
+             lambda: d.outer(d.main) == (FORM[0], 200, FORM[2], FORM[3]), timeout=10)
+    time.sleep(0.5)
+    check(only_main_window(d), "a message box came up for a bad value")
+
+    focus_main(d)
+    d.key("alt+F10")
+    wait_for("maximised", lambda: d.outer(d.main)[2] >= SCREEN[0] - 2)
+    d.key("alt+F4")
+    d.wait_exit()
+    check(d.stored_placement() == {"Top": "200", "Left": "abc", "Height": "300", "Width": "450"},
+          "exit while maximised wrote %r" % d.stored_placement())
+
+
+def test_close_button_ends_program(d):
+    """The window's close ends the program rather than hiding it in the tray."""
+    d.start_kapto()
+    focus_main(d)
+    d.key("alt+F4")
+    check(d.wait_exit() == 0, "kapto ended badly")
+
+
+def test_without_tray(d):
+    """No tray: the error reaches the report; minimise then minimises."""
+    d.start_kapto(wait=False)
+    report = wait_for("the error report", lambda: [
+        w for w in d.windows_titled("^Kapto$") if d.outer(w)[2] < 480], timeout=30)
+    d.key("Return")
+    wait_for("the report closed", lambda: report[0] not in d.windows_titled("^Kapto$"))
+    d.main = d.wait_for_window("^Kapto$")
+    d.xdotool("windowminimize", d.main)
+    wait_for("minimised", lambda: d.wm_state(d.main) == "Iconic")
+    check(d.in_client_list(d.main), "the minimised window left the taskbar")
+
+
+def test_screenshots(d, shots=None):
+    """Pictures for the README: a capture, the File menu's Export submenu,
+    the Save drop-down and the about box."""
+    shots = shots or os.getcwd()
+    os.makedirs(shots, exist_ok=True)
+    d.start_kapto()
+    d.xdotool("windowmove", d.main, 120, 80)
+    d.xdotool("windowsize", d.main, 640, 440)
+    wait_for("the window placed", lambda: d.client_size(d.main) == (640, 440))
+    focus_main(d)
+    click_button(d, "Desktop")
+    capture_finished(d)
+    focus_main(d)
+    x, y, w, h = d.outer(d.main)
+
+    def shot(name, crop):
+        full = d.screenshot()
+        cx, cy, cw, ch = crop
+        d.run(["convert", full, "-crop", "%dx%d+%d+%d" % (cw, ch, cx, cy), "+repage",
+               os.path.join(shots, name)])
+
+    d.xdotool("mousemove", x + w - 20, y + h - 40)
+    time.sleep(0.5)
+    shot("main-window.png", (x, y, w, h))
+    d.key("alt+f")
+    time.sleep(0.4)
+    d.key("Right")
+    time.sleep(0.6)
+    shot("file-export-menu.png", (x, y, w, h))
+    d.key("Escape", "Escape", "Escape")
+    time.sleep(0.4)
+    cx, cy = d.client_origin(d.main)
+    d.xdotool("mousemove", cx + 71, cy + TOOLBAR_ICON_Y)
+    time.sleep(0.2)
+    d.xdotool("click", 1)
+    time.sleep(0.6)
+    shot("save-drop-down.png", (x, y, w, h))
+    d.key("Escape")
+    time.sleep(0.3)
+    d.key("alt+h")
+    time.sleep(0.4)
+    d.key("a")
+    about = d.wait_for_window("^About$")
+    time.sleep(0.5)
+    shot("about-box.png", d.outer(about))
+    d.key("Return")
+    check(all(os.path.getsize(os.path.join(shots, n)) > 1000 for n in
+              ("main-window.png", "file-export-menu.png", "save-drop-down.png", "about-box.png")),
+          "a screenshot is empty")
+
+
+TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
+NEEDS_NO_TRAY = {"without_tray"}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--kapto", required=True)
+    parser.add_argument("test", choices=sorted(TESTS))
+    parser.add_argument("--shots", help="where test screenshots writes its pictures")
+    args = parser.parse_args()
+    with Desktop(args.kapto, tray=args.test not in NEEDS_NO_TRAY) as d:
+        try:
+            if args.test == "screenshots":
+                test_screenshots(d, args.shots)
+            else:
+                TESTS[args.test](d)
+        except Failure:
+            d.screenshot(os.path.join(os.getcwd(), "e2e-%s-failure.png" % args.test))
+            sys.stderr.write(d.logs())
+            raise
+    print("passed:", args.test)
+
+
+if __name__ == "__main__":
+    main()
