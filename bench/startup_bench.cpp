@@ -1,0 +1,99 @@
+// Start-up time: from starting a program to its first top-level window
+// being mapped, for two programs measured alternately in the same run.
+//   startup_bench RUNS PROGRAM_A PROGRAM_B
+// Needs $DISPLAY (see startup_bench.sh). Prints each program's median and
+// fastest time and the ratio of the medians, B over A.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TFree {
+  void operator()(void* p) const { std::free(p); }
+};
+
+pid_t Start(const char* program) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Milliseconds from the start of `program` to the map of a window that is
+// a child of the root and not override-redirect.
+double TimeToMap(xcb_connection_t* c, const char* program) {
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = Start(program);
+  double elapsed = -1;
+  while (elapsed < 0) {
+    std::unique_ptr<xcb_generic_event_t, TFree> event(xcb_wait_for_event(c));
+    if (!event) break;
+    if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
+    const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
+    if (map->override_redirect) continue;
+    elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return elapsed;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM_A PROGRAM_B\n");
+    return 2;
+  }
+  const int runs = std::atoi(argv[1]);
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) {
+    std::fprintf(stderr, "cannot open the display\n");
+    return 1;
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(c);
+
+  std::vector<double> a, b;
+  TimeToMap(c, argv[1 + 1]);  // warm the file cache for both
+  TimeToMap(c, argv[1 + 2]);
+  for (int i = 0; i < runs; ++i) {
+    // Alternate which goes first, so that neither always follows the other.
+    if (i % 2 == 0) {
+      a.push_back(TimeToMap(c, argv[2]));
+      b.push_back(TimeToMap(c, argv[3]));
+    } else {
+      b.push_back(TimeToMap(c, argv[3]));
+      a.push_back(TimeToMap(c, argv[2]));
+    }
+  }
+  const double ma = Median(a), mb = Median(b);
+  std::printf("%-40s median %7.1f ms  fastest %7.1f ms\n", argv[2], ma,
+              *std::min_element(a.begin(), a.end()));
+  std::printf("%-40s median %7.1f ms  fastest %7.1f ms\n", argv[3], mb,
+              *std::min_element(b.begin(), b.end()));
+  std::printf("ratio of medians (second / first): %.2f (target: at most 1.5)\n", mb / ma);
+  xcb_disconnect(c);
+  return 0;
+}
