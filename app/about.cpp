@@ -20,10 +20,17 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect b
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner)
+    // A dialog border: a title and a close button, no minimise or maximise.
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("AboutBox");
   setWindowTitle(tr("About"));
   setFixedSize(298, 218);
+  // The box is laid out for 8-point type: two lines fill a 26-pixel label.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
 
   auto* panel = new QFrame(this);
   panel->setObjectName("Panel1");
@@ -39,11 +46,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   bold.setBold(true);
   ProductName->setFont(bold);
   Version = AddLabel(panel, "Version", tr("Version 2.0"), {152, 40, 120, 16});
-  Copyright = AddLabel(panel, "Copyright", tr("Copyright \u00a9 Varnel. All rights reserved."),
-                       {152, 64, 112, 26});
+  Copyright = AddLabel(panel, "Copyright", tr("Copyright \u00a9 Varnel"), {152, 64, 112, 26});
   Copyright->setWordWrap(true);
   Comments = AddLabel(panel, "Comments",
-                      tr("Send comments to kapto@varnel.example; news at varnel.example/kapto."),
+                      tr("Write to kapto@varnel.example\nor visit varnel.example/kapto"),
                       {32, 120, 203, 26});
   Comments->setWordWrap(true);
 
