@@ -57,7 +57,7 @@ class Desktop:
                              "--widthtype", "pixel", "--width", "120",
                              "--heighttype", "pixel", "--height", "24",
                              "--SetDockType", "true", "--expand", "false"])
-                wait_for("the tray host", lambda: self.search("--class", "trayer"))
+                self._wait_mapped("the tray host", "--classname", "^panel$")
         except BaseException:
             sys.stderr.write(self.logs())
             self.close()
@@ -109,15 +109,33 @@ class Desktop:
         """A known picture over the whole screen, from a client that stays."""
         self._start(["xlogo", "-geometry", "%dx%d+0+0" % SCREEN, "-title", "kapto-backdrop",
                      "-render", "-fg", "#1d3f8f", "-bg", "#f4c430"])
-        try:
-            window = wait_for("the backdrop", lambda: self.search("--name", "^kapto-backdrop$"),
-                              timeout=40)
-        except Failure:
-            sys.stderr.write(self.run(["xwininfo", "-root", "-tree"], check=False))
-            raise
+        window = [self._wait_mapped("the backdrop", "--name", "^kapto-backdrop$")]
         # Undecorated at the top-left corner (openbox may keep a 1-pixel border).
         wait_for("the backdrop in place",
                  lambda: max(self.client_origin(window[0])) <= 1)
+
+    def _wait_mapped(self, what, *search):
+        """Waits for a window of a client started while the window manager
+        was still starting: its map request can get lost then, so an
+        unmapped one is asked again now and then."""
+        asked = [time.monotonic()]
+
+        def probe():
+            out = self.run(["xdotool", "search"] + list(search), check=False)
+            windows = [int(w) for w in out.split()]
+            shown = [w for w in windows if self.is_viewable(w)]
+            if shown:
+                return shown[0]
+            if windows and time.monotonic() - asked[0] > 2:
+                asked[0] = time.monotonic()
+                for w in windows:
+                    self.run(["xdotool", "windowmap", str(w)], check=False)
+            return None
+        try:
+            return wait_for(what, probe, timeout=40)
+        except Failure:
+            sys.stderr.write(self.run(["xwininfo", "-root", "-tree"], check=False))
+            raise
 
     def _start(self, argv, **kwargs):
         log = open(os.path.join(self.root, "%s-%d.log" % (os.path.basename(argv[0]),
