@@ -87,10 +87,16 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
 }
 
 std::size_t TMemoryStream::Write(const void* buffer, std::size_t count) {
-  auto end = static_cast<std::size_t>(position_) + count;
-  if (end > data_.size()) data_.resize(end);
-  if (count != 0) std::memcpy(data_.data() + position_, buffer, count);
-  position_ = static_cast<std::int64_t>(end);
+  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+  const auto at = static_cast<std::size_t>(position_);
+  if (at == data_.size()) {
+    // Appending, the common case: no clearing of the bytes about to be written.
+    data_.insert(data_.end(), bytes, bytes + count);
+  } else {
+    if (at + count > data_.size()) data_.resize(at + count);
+    if (count != 0) std::memcpy(data_.data() + at, bytes, count);
+  }
+  position_ = static_cast<std::int64_t>(at + count);
   return count;
 }
 
