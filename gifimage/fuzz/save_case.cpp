@@ -1,7 +1,5 @@
 #include "save_case.h"
 
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -11,6 +9,7 @@
 
 #include "gifimage/gif_exception.h"
 #include "gifimage/gif_image.h"
+#include "gifimage/tests/giflib_decoder.h"
 
 namespace kapto::fuzz {
 
@@ -82,20 +81,6 @@ std::vector<Expected> BuildDocument(Input& in, TGIFImage& document) {
   return expected;
 }
 
-struct Reader {
-  const std::vector<std::uint8_t>* file;
-  std::size_t at = 0;
-};
-
-int ReadBytes(GifFileType* gif, GifByteType* buffer, int count) {
-  auto* reader = static_cast<Reader*>(gif->UserData);
-  const std::size_t n =
-      std::min<std::size_t>(static_cast<std::size_t>(count), reader->file->size() - reader->at);
-  std::memcpy(buffer, reader->file->data() + reader->at, n);
-  reader->at += n;
-  return static_cast<int>(n);
-}
-
 void CheckDecodes(const std::vector<std::uint8_t>& file, const std::vector<Expected>& expected) {
   // giflib refuses a file without image data; such a file is only its
   // header, screen descriptor, global table, extensions and trailer.
@@ -103,25 +88,19 @@ void CheckDecodes(const std::vector<std::uint8_t>& file, const std::vector<Expec
     if (file.size() < 14 || file.back() != 0x3B) throw std::logic_error("malformed imageless file");
     return;
   }
-  Reader reader{&file};
-  int error = 0;
-  GifFileType* gif = DGifOpen(&reader, ReadBytes, &error);
-  if (!gif) throw std::logic_error(std::string("giflib cannot open: ") + GifErrorString(error));
-  const bool slurped = DGifSlurp(gif) == GIF_OK;
-  std::string problem =
-      slurped ? "" : std::string("giflib cannot read: ") + GifErrorString(gif->Error);
-  if (slurped && gif->ImageCount != static_cast<int>(expected.size()))
-    problem = "image count differs";
-  for (int i = 0; problem.empty() && i < gif->ImageCount; ++i) {
-    const SavedImage& saved = gif->SavedImages[i];
-    const Expected& e = expected[static_cast<std::size_t>(i)];
-    if (saved.ImageDesc.Width != e.width || saved.ImageDesc.Height != e.height ||
-        !std::equal(e.pixels.begin(), e.pixels.end(), saved.RasterBits)) {
-      problem = "pixels differ in image " + std::to_string(i);
-    }
+  test::DecodedGIF decoded;
+  try {
+    decoded = test::DecodeWithGiflib(file);
+  } catch (const std::runtime_error& e) {
+    throw std::logic_error(std::string("giflib cannot read: ") + e.what());
   }
-  DGifCloseFile(gif, &error);
-  if (!problem.empty()) throw std::logic_error(problem);
+  if (decoded.images.size() != expected.size()) throw std::logic_error("image count differs");
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const test::DecodedImage& image = decoded.images[i];
+    const Expected& e = expected[i];
+    if (image.width != e.width || image.height != e.height || image.pixels != e.pixels)
+      throw std::logic_error("pixels differ in image " + std::to_string(i));
+  }
 }
 
 }  // namespace
