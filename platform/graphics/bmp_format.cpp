@@ -12,12 +12,11 @@ namespace {
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
 
-// The pixel rows in file order, gathered so that they go out in one write.
-TPixelBuffer BottomUpRows(const TBitmapImage& image) {
-  TPixelBuffer rows(image.Stride() * static_cast<std::size_t>(image.Height()));
-  for (int y = 0; y < image.Height(); ++y)
-    std::memcpy(rows.data() + static_cast<std::size_t>(image.Height() - 1 - y) * image.Stride(),
-                image.Row(y), image.Stride());
+// The pixel rows in file order, bottom row first: one write of them all.
+std::vector<std::span<const std::uint8_t>> BottomUpRows(const TBitmapImage& image) {
+  std::vector<std::span<const std::uint8_t>> rows;
+  rows.reserve(static_cast<std::size_t>(image.Height()));
+  for (int y = image.Height() - 1; y >= 0; --y) rows.emplace_back(image.Row(y), image.Stride());
   return rows;
 }
 
@@ -68,8 +67,7 @@ void WriteBMP(TStream& stream, const TBitmapImage& image) {
     }
     stream.WriteBuffer(table.data(), table.size() * sizeof(TRGBQuad));
   }
-  const TPixelBuffer rows = BottomUpRows(dib);
-  stream.WriteBuffer(rows.data(), rows.size());
+  stream.WriteGatherBuffer(BottomUpRows(dib));
 }
 
 TBitmapImage ReadBMP(TStream& stream) {

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -19,6 +21,22 @@ void TStream::ReadBuffer(void* buffer, std::size_t count) {
 
 void TStream::WriteBuffer(const void* buffer, std::size_t count) {
   if (count != 0 && Write(buffer, count) != count) throw EStreamError("Stream write error");
+}
+
+std::size_t TStream::WriteGather(TPieces pieces) {
+  std::size_t total = 0;
+  for (const auto& piece : pieces) {
+    const std::size_t n = Write(piece.data(), piece.size());
+    total += n;
+    if (n != piece.size()) break;
+  }
+  return total;
+}
+
+void TStream::WriteGatherBuffer(TPieces pieces) {
+  std::size_t wanted = 0;
+  for (const auto& piece : pieces) wanted += piece.size();
+  if (wanted != 0 && WriteGather(pieces) != wanted) throw EStreamError("Stream write error");
 }
 
 std::string ExpandFileName(const std::string& path) {
@@ -65,6 +83,32 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
     done += static_cast<std::size_t>(n);
   }
   return done;
+}
+
+// The pieces go to the system a batch of iovecs at a time; a partial write
+// resumes where it stopped until the file takes nothing more.
+std::size_t TFileStream::WriteGather(TPieces pieces) {
+  std::vector<iovec> vectors;
+  vectors.reserve(pieces.size());
+  for (const auto& piece : pieces)
+    if (!piece.empty())
+      vectors.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+  std::size_t total = 0;
+  std::size_t next = 0;
+  while (next < vectors.size()) {
+    const int batch = static_cast<int>(std::min<std::size_t>(vectors.size() - next, IOV_MAX));
+    ssize_t n = ::writev(fd_, vectors.data() + next, batch);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    total += static_cast<std::size_t>(n);
+    auto left = static_cast<std::size_t>(n);
+    while (next < vectors.size() && left >= vectors[next].iov_len) left -= vectors[next++].iov_len;
+    if (left != 0) {
+      vectors[next].iov_base = static_cast<std::uint8_t*>(vectors[next].iov_base) + left;
+      vectors[next].iov_len -= left;
+    }
+  }
+  return total;
 }
 
 std::int64_t TFileStream::Position() const { return ::lseek(fd_, 0, SEEK_CUR); }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ class TStream {
 
   void ReadBuffer(void* buffer, std::size_t count);
   void WriteBuffer(const void* buffer, std::size_t count);
+
+  // Writes the pieces one after the other as one request and returns the
+  // bytes stored, short when the target took no more. The default writes
+  // each piece in turn; a file stream hands them to the system together.
+  using TPieces = std::span<const std::span<const std::uint8_t>>;
+  virtual std::size_t WriteGather(TPieces pieces);
+  // WriteGather that insists on every byte ("Stream write error").
+  void WriteGatherBuffer(TPieces pieces);
 };
 
 enum class TFileMode { fmCreate, fmOpenRead };
@@ -41,6 +50,7 @@ class TFileStream final : public TStream {
 
   std::size_t Read(void* buffer, std::size_t count) override;
   std::size_t Write(const void* buffer, std::size_t count) override;
+  std::size_t WriteGather(TPieces pieces) override;
   std::int64_t Position() const override;
   void SetPosition(std::int64_t position) override;
   std::int64_t Size() const override;
@@ -60,6 +70,8 @@ class TMemoryStream final : public TStream {
 
   const std::vector<std::uint8_t>& Data() const { return data_; }
   void Clear();
+  // Makes room for `size` bytes in all, so that writes up to it move nothing.
+  void Reserve(std::size_t size) { data_.reserve(size); }
 
  private:
   std::vector<std::uint8_t> data_;
