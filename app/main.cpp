@@ -1,6 +1,9 @@
 // The program entry. Arguments are ignored.
 #include <QApplication>
+#include <exception>
+#include <memory>
 
+#include "app/error_report.h"
 #include "app/sdi_main.h"
 #include "platform/graphics/screen.h"
 #include "platform/qt/desktop_help.h"
@@ -21,7 +24,15 @@ int main(int argc, char** argv) {
 
   kapto::TDesktopHelp help;
   help.SetHelpFile("Kapto.hlp");
-  kapto::TX11WindowSystem windows;
+  // Without a display the program cannot work: say why, and end.
+  std::unique_ptr<kapto::TX11WindowSystem> windowSystem;
+  try {
+    windowSystem = std::make_unique<kapto::TX11WindowSystem>();
+  } catch (const std::exception& e) {
+    kapto::ShowErrorReport(nullptr, e.what());
+    return 1;
+  }
+  kapto::TX11WindowSystem& windows = *windowSystem;
   kapto::TScreenInstaller screen(windows);
   kapto::TQtClipboard clipboard;
   kapto::TSettingsRegistry registry;

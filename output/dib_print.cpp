@@ -54,8 +54,14 @@ void TDIBPrint::PrintBitmap(TCanvas& canvas, std::uint16_t x, std::uint16_t y, s
   PaletteHandle = sourceBitmap.ReleasePalette();
   const THandleLoan loan(*this, sourceBitmap);
 
-  ReadScreenPixels();
-  Transfer(canvas.Handle(), x, y, width, height);
+  // The transfer reports nothing: a step that fails leaves the page without
+  // the picture, and the job still ends.
+  try {
+    ReadScreenPixels();
+    Transfer(canvas.Handle(), x, y, width, height);
+  } catch (const std::exception&) {
+    ScreenDC.reset();
+  }
 
   if (BitsHandle) BitsHandle->Unlock();
   BitsHandle.reset();

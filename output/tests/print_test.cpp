@@ -93,6 +93,23 @@ TEST_F(PrintCommand, PrintsThePicturesOwnPixelsFittedAndCentred) {
   EXPECT_EQ(Pixels(*image.Picture().Bitmap().Handle()), pixels);
 }
 
+// A transfer that fails reports nothing: the job ends with a page without
+// the picture, the picture keeps its pixels, and the next Print works.
+TEST_F(PrintCommand, AFailedTransferStillEndsTheJob) {
+  Capture(5, 3);
+  const HBITMAP before = image.Picture().Bitmap().Handle();
+  printer.failDrawing = true;
+  commands.Print1Click();
+  EXPECT_FALSE(printer.printing);
+  ASSERT_EQ(printer.pages.size(), 1u);
+  EXPECT_TRUE(printer.pages[0].empty());
+  EXPECT_EQ(image.Picture().Bitmap().Handle(), before);
+  printer.failDrawing = false;
+  commands.Print1Click();
+  ASSERT_EQ(printer.pages.size(), 2u);
+  EXPECT_EQ(printer.pages[1].size(), 1u);
+}
+
 TEST_F(PrintCommand, CancellingPrintsNothingAndSetupOnlyShowsItsDialog) {
   Capture(4, 4);
   printDialog.confirm = false;

@@ -1,5 +1,6 @@
 #include "platform/graphics/bmp_format.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/graphics/dib.h"
@@ -18,6 +19,14 @@ std::vector<std::span<const std::uint8_t>> BottomUpRows(const TBitmapImage& imag
   rows.reserve(static_cast<std::size_t>(image.Height()));
   for (int y = image.Height() - 1; y >= 0; --y) rows.emplace_back(image.Row(y), image.Stride());
   return rows;
+}
+
+// A channel mask the row converters take: one run of 1 to 16 set bits
+// inside the pixel.
+bool ContiguousMask(std::uint32_t mask, int bits) {
+  if (mask == 0 || (bits < 32 && mask >> bits) != 0) return false;
+  const std::uint32_t run = mask >> std::countr_zero(mask);
+  return (run & (run + 1)) == 0 && std::popcount(run) <= 16;
 }
 
 }  // namespace
@@ -106,6 +115,8 @@ TBitmapImage ReadBMP(TStream& stream) {
         stream.SetPosition(start + 14 + 40);
         stream.ReadBuffer(masks, sizeof masks);
       }
+      for (std::uint32_t mask : masks)
+        if (!ContiguousMask(mask, bits)) Invalid();
       format.redMask = masks[0];
       format.greenMask = masks[1];
       format.blueMask = masks[2];

@@ -5,6 +5,7 @@ namespace kapto {
 void TGraphic::SaveToFile(const std::string& fileName) {
   TFileStream stream(fileName, TFileMode::fmCreate);
   SaveToStream(stream);
+  stream.Close();
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {

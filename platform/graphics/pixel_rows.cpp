@@ -15,8 +15,10 @@ namespace {
 struct TChannel {
   int shift = 0;
   int bits = 0;
+  // A mask is one run of set bits of at most 16 (bitmap readers refuse
+  // others); channels wider than 8 bits keep their top 8.
   explicit TChannel(std::uint32_t mask)
-      : shift(mask ? std::countr_zero(mask) : 0), bits(std::popcount(mask)) {}
+      : shift(mask ? std::countr_zero(mask) : 0), bits(std::min(std::popcount(mask), 16)) {}
 
   // The channel's value widened to 8 bits by repeating its high bits.
   std::uint32_t Get(std::uint32_t pixel) const {

@@ -59,6 +59,12 @@ TFileStream::~TFileStream() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void TFileStream::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (fd >= 0 && ::close(fd) != 0) throw EStreamError("Stream write error");
+}
+
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {
   std::size_t done = 0;
   auto* bytes = static_cast<char*>(buffer);

@@ -47,6 +47,10 @@ class TFileStream final : public TStream {
  public:
   TFileStream(const std::string& path, TFileMode mode);
   ~TFileStream() override;
+  // Closes the file, raising "Stream write error" when the system reports
+  // that data written could not be stored (some file systems tell only
+  // now). The destructor closes quietly when this was not called.
+  void Close();
 
   std::size_t Read(void* buffer, std::size_t count) override;
   std::size_t Write(const void* buffer, std::size_t count) override;

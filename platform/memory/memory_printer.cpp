@@ -19,6 +19,7 @@ class TMemoryPrinter::TPageDC final : public TDC {
                         TBitmapHandleType::bmDDB);
   }
   void DrawImage(const TRect& dest, const TBitmapImage& src, const TRect& srcRect) override {
+    if (printer_.failDrawing) throw EOutOfResources("Out of system resources");
     page_.push_back({dest, src, srcRect, selectedPalette});
   }
 

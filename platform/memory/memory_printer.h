@@ -38,6 +38,8 @@ class TMemoryPrinter final : public TPrinter {
   std::vector<TPage> pages;
   bool printing = false;
   int beginCount = 0;
+  // Drawing on the page fails as when the system runs out of memory.
+  bool failDrawing = false;
 
   // The page's pixels: white paper with the drawings on it.
   TBitmapImage RenderPage(const TPage& page) const;

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "platform/graphics/errors.h"
 #include "platform/graphics/pixel_rows.h"
 
 namespace kapto {
 
 QImage ToQImage(const TBitmapImage& image, const TRect& area) {
   QImage result(area.Width(), area.Height(), QImage::Format_RGB32);
+  if (result.isNull() && area.Width() != 0 && area.Height() != 0)
+    throw EOutOfResources("Out of system resources");
   std::vector<std::uint32_t> rgb(static_cast<std::size_t>(image.Width()));
   for (int y = 0; y < area.Height(); ++y) {
     DecodeRow(image.Format(), image.Row(area.top + y), image.Width(), rgb.data());

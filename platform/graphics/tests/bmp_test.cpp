@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/dib.h"
 #include "platform/graphics/errors.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/tests/fixtures.h"
@@ -134,6 +135,25 @@ TEST(Bmp, RejectsDamagedFiles) {
     stream.SetPosition(0);
     TBitmap loaded;
     EXPECT_THROW(loaded.LoadFromStream(stream), EInvalidGraphic) << d.at;
+  }
+  // Bit-field masks that are not one run of bits inside the pixel.
+  for (std::uint32_t red : {0xFFFFFFFFu, 0x00FF00F0u, 0u}) {
+    TBitmapInfoHeader info;
+    info.biWidth = 1;
+    info.biHeight = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_BITFIELDS;
+    TBitmapFileHeader file;
+    file.bfOffBits = 14 + 40 + 12;
+    const std::uint32_t masks[3] = {red, 0xFF00, 0xFF};
+    TMemoryStream stream;
+    stream.WriteBuffer(&file, sizeof file);
+    stream.WriteBuffer(&info, sizeof info);
+    stream.WriteBuffer(masks, sizeof masks);
+    stream.WriteBuffer("\x01\x02\x03\x04", 4);
+    stream.SetPosition(0);
+    TBitmap loaded;
+    EXPECT_THROW(loaded.LoadFromStream(stream), EInvalidGraphic) << std::hex << red;
   }
   TMemoryStream truncated;
   truncated.WriteBuffer(good.data(), good.size() - 1);
