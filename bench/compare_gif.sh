@@ -10,13 +10,7 @@
 set -euo pipefail
 build=${1:?usage: compare_gif.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-5}
-root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/bench/out"
-mkdir -p "$out"
-convert=${CONVERT:-$(command -v convert-im6.q16 || command -v convert)}
-ppm="$out/desktop.ppm"
-[ -f "$ppm" ] || "$build/bench/make-desktop-ppm" "$ppm"
-read -r width height < <(head -c 64 "$ppm" | tr -s ' \n' ' ' | cut -d' ' -f2,3)
+source "$(dirname "$0")/desktop_picture.sh"
 
 # Wall seconds and peak resident kilobytes of one run.
 measure() { /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1; }

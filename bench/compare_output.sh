@@ -14,13 +14,7 @@
 set -euo pipefail
 build=${1:?usage: compare_output.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-7}
-root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/bench/out"
-mkdir -p "$out"
-convert=${CONVERT:-$(command -v convert-im6.q16 || command -v convert)}
-ppm="$out/desktop.ppm"
-[ -f "$ppm" ] || "$build/bench/make-desktop-ppm" "$ppm"
-read -r width height < <(head -c 64 "$ppm" | tr -s ' \n' ' ' | cut -d' ' -f2,3)
+source "$(dirname "$0")/desktop_picture.sh"
 
 # Wall seconds of one run, in milliseconds.
 measure() {
