@@ -109,12 +109,10 @@ TBitmapImage ReadBMP(TStream& stream) {
   } else {
     format = bits == 16 ? TDeviceFormat::Rgb555() : TDeviceFormat::TrueColor32();
     if (info.biCompression == BI_BITFIELDS) {
+      // The masks follow the 40-byte header, inside the longer headers.
       std::uint32_t masks[3];
-      if (info.biSize == 40) stream.ReadBuffer(masks, sizeof masks);
-      else {
-        stream.SetPosition(start + 14 + 40);
-        stream.ReadBuffer(masks, sizeof masks);
-      }
+      stream.SetPosition(start + 14 + 40);
+      stream.ReadBuffer(masks, sizeof masks);
       for (std::uint32_t mask : masks)
         if (!ContiguousMask(mask, bits)) Invalid();
       format.redMask = masks[0];

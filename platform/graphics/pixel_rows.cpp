@@ -125,28 +125,19 @@ void DecodeRow(const TDeviceFormat& format, const std::uint8_t* row, int width,
 }
 
 TNearestIndexCache::TNearestIndexCache(const std::vector<TPaletteEntry>& colormap)
-    : colormap_(colormap), cache_(4096 * 2, -1) {}
+    : colormap_(colormap), colors_(kSlots, kEmpty), indices_(kSlots, 0) {}
 
-// A small direct-mapped cache of exact colours: slot = hash, value = colour
-// and index side by side.
+// A direct-mapped cache: each slot remembers the last colour that hashed to
+// it and the index found for it.
 std::uint8_t TNearestIndexCache::Index(std::uint32_t rgb) {
-  std::size_t slot = ((rgb * 2654435761u) >> 20) & 4095;
-  std::int16_t* entry = &cache_[slot * 2];
-  // The cache stores the colour's low 15 bits and its index; a colour that
-  // shares a slot and those bits is looked up again (never a wrong answer,
-  // since the colour itself is compared through the palette below).
-  if (entry[1] >= 0 && static_cast<std::uint16_t>(entry[0]) == (rgb & 0x7FFF)) {
-    const TPaletteEntry& e = colormap_[static_cast<std::size_t>(entry[1])];
-    if (EntryRgb(e) == rgb) return static_cast<std::uint8_t>(entry[1]);
-  }
-  int index = colormap_.empty() ? 0
-                                : NearestPaletteIndex(colormap_, (rgb >> 16) & 0xFF,
-                                                      (rgb >> 8) & 0xFF, rgb & 0xFF);
-  if (!colormap_.empty() && EntryRgb(colormap_[static_cast<std::size_t>(index)]) == rgb) {
-    entry[0] = static_cast<std::int16_t>(rgb & 0x7FFF);
-    entry[1] = static_cast<std::int16_t>(index);
-  }
-  return static_cast<std::uint8_t>(index);
+  const std::size_t slot = ((rgb * 2654435761u) >> 20) & (kSlots - 1);
+  if (colors_[slot] == rgb) return indices_[slot];
+  const int index = colormap_.empty() ? 0
+                                      : NearestPaletteIndex(colormap_, (rgb >> 16) & 0xFF,
+                                                            (rgb >> 8) & 0xFF, rgb & 0xFF);
+  colors_[slot] = rgb;
+  indices_[slot] = static_cast<std::uint8_t>(index);
+  return indices_[slot];
 }
 
 void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,

@@ -21,8 +21,11 @@ class TNearestIndexCache {
   std::uint8_t Index(std::uint32_t rgb);
 
  private:
+  static constexpr std::size_t kSlots = 4096;
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;  // no 24-bit colour
   const std::vector<TPaletteEntry>& colormap_;
-  std::vector<std::int16_t> cache_;  // by 15-bit colour key, -1 = unknown
+  std::vector<std::uint32_t> colors_;
+  std::vector<std::uint8_t> indices_;
 };
 
 // Encodes `width` RGB words into a row in `format` (nearest colour-table
