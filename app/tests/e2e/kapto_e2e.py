@@ -146,13 +146,20 @@ def test_capture_desktop_and_copy(d):
     check(zoom_in_face() > 60, "Reset Zoom did not enable Zoom In")
 
 
-def test_tray_capture_while_hidden(d):
-    """Minimised to the tray, capture from the tray pop-up: window shown."""
-    d.start_kapto()
+def minimise_to_tray(d):
+    """Minimises the main window and waits until only the tray icon is
+    left; returns where the icon is."""
     icon = d.tray_icon()
     d.xdotool("windowminimize", d.main)
     wait_for("the window hidden", lambda: not d.is_viewable(d.main))
     wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
+    return icon
+
+
+def test_tray_capture_while_hidden(d):
+    """Minimised to the tray, capture from the tray pop-up: window shown."""
+    d.start_kapto()
+    icon = minimise_to_tray(d)
     d.xdotool("mousemove", *icon)
     time.sleep(0.3)
     d.xdotool("click", 3)
@@ -173,10 +180,7 @@ def test_minimise_to_tray_and_restore(d):
     d.xdotool("windowsize", d.main, 520, 380)
     time.sleep(0.5)
     before = d.outer(d.main)
-    icon = d.tray_icon()
-    d.xdotool("windowminimize", d.main)
-    wait_for("the window hidden", lambda: not d.is_viewable(d.main))
-    wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
+    icon = minimise_to_tray(d)
     d.xdotool("mousemove", *icon)
     time.sleep(0.2)
     d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
