@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "gifimage/dib_reader.h"
 #include "gifimage/gif_defaults.h"
@@ -46,7 +47,7 @@ void TGIFSubImage::Clear() {
 }
 
 bool TGIFSubImage::GetEmpty() const {
-  return !pixelData_.data() || pixelDataSize_ == 0 || descriptor_.Height == 0 || descriptor_.Width == 0;
+  return !PixelData() || pixelDataSize_ == 0 || descriptor_.Height == 0 || descriptor_.Width == 0;
 }
 
 void TGIFSubImage::NewImage() {
@@ -68,7 +69,16 @@ void TGIFSubImage::NewImage() {
 
 void TGIFSubImage::FreeImage() {
   pixelData_ = TPixelBuffer();
+  sharedPixels_.reset();
   pixelDataSize_ = 0;
+}
+
+void TGIFSubImage::OwnPixels() {
+  if (!sharedPixels_) return;
+  TPixelBuffer own(pixelDataSize_);
+  std::memcpy(own.data(), sharedPixels_->Row(0), pixelDataSize_);
+  pixelData_ = std::move(own);
+  sharedPixels_.reset();
 }
 
 void TGIFSubImage::NewBitmap() {
@@ -205,8 +215,8 @@ void TGIFSubImage::AssignSubImage(const TGIFSubImage& source) {
   colorMap_->Assign(source.colorMap_.get());
   DoSetBounds(source.Left(), source.Top(), source.Width(), source.Height());
   descriptor_.PackedFields = source.descriptor_.PackedFields;
-  if (source.pixelData_.data() && pixelData_.data()) {
-    std::memcpy(pixelData_.data(), source.pixelData_.data(), pixelDataSize_);
+  if (source.PixelData() && PixelData()) {
+    std::memcpy(PixelData(), source.PixelData(), pixelDataSize_);
   }
   if (source.bitmap_) {
     NewBitmap();
@@ -234,6 +244,9 @@ void TGIFSubImage::AssignBitmap(TBitmap& source) {
     bitmap_ = ReduceColors(source, reduction, dither, bits, nullptr);
     format = bitmap_->PixelFormat();
   }
+  // A new block rather than clearing the one SetBounds made: that one was
+  // never touched, and the 8-bit import may not need a block of its own.
+  FreeImage();
   NewImage();
   ReportProgress(TProgressStage::psStarting, 0);
   try {
@@ -261,7 +274,7 @@ void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
       } else {
         colorMap_->ImportPalette(bitmap.Palette());
       }
-      ImportRows8(reader);
+      ImportRows8(reader, bitmap);
       break;
     case TPixelFormat::pf4bit:
       colorMap_->ImportPalette(bitmap.Palette());
@@ -277,8 +290,18 @@ void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
   }
 }
 
-void TGIFSubImage::ImportRows8(const TDIBReader& reader) {
+void TGIFSubImage::ImportRows8(const TDIBReader& reader, const TBitmap& bitmap) {
   const int width = Width(), height = Height();
+  const HBITMAP image = bitmap.Handle();
+  if (image && image->Format().bitsPerPixel == 8 && image->Stride() == static_cast<std::size_t>(width) &&
+      image->Height() == height) {
+    // Unpadded rows already are the pixel block: share them rather than
+    // copying a screen's worth of bytes into fresh memory.
+    pixelData_ = TPixelBuffer();
+    sharedPixels_ = image;
+    for (int y = 0; y < height; y += 32) RowProgress(y);
+    return;
+  }
   std::uint8_t* dest = pixelData_.data();
   for (int y = 0; y < height; ++y, dest += width) {
     RowProgress(y);
@@ -400,7 +423,7 @@ void TGIFSubImage::Compress(TStream& stream) {
       document_ ? document_->Compression() : GIFImageDefaultCompression;
   if (compression != gcLZW) throw GIFException(gif_messages::kUnsupportedCompression);
   TLZWEncoder encoder;
-  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(), pixelData_.data(),
+  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(), std::as_const(*this).PixelData(),
                  colorCount);
 }
 

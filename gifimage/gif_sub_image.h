@@ -79,8 +79,14 @@ class TGIFSubImage final : public TGIFItem {
 
   TImageDescriptor& Descriptor() { return descriptor_; }
   const TImageDescriptor& Descriptor() const { return descriptor_; }
-  std::uint8_t* PixelData() { return pixelData_.data(); }
-  const std::uint8_t* PixelData() const { return pixelData_.data(); }
+  // Writable pixels: pixels still shared with the bitmap are copied first.
+  std::uint8_t* PixelData() {
+    OwnPixels();
+    return pixelData_.data();
+  }
+  const std::uint8_t* PixelData() const {
+    return sharedPixels_ ? sharedPixels_->Row(0) : pixelData_.data();
+  }
   std::size_t PixelDataSize() const { return pixelDataSize_; }
   TBitmap* Bitmap() const { return bitmap_.get(); }
   TGIFLocalColorMap& ColorMap() { return *colorMap_; }
@@ -97,17 +103,22 @@ class TGIFSubImage final : public TGIFItem {
   void AssignSubImage(const TGIFSubImage& source);
   void AssignBitmap(TBitmap& source);
   void ImportPixels(TBitmap& bitmap, TPixelFormat format);
-  void ImportRows8(const TDIBReader& reader);
+  void ImportRows8(const TDIBReader& reader, const TBitmap& bitmap);
   void ImportRows4(const TDIBReader& reader);
   void ImportRows1(const TDIBReader& reader);
   void ImportRows24(const TDIBReader& reader);
+  void OwnPixels();
   void RowProgress(int row);
   void ReportProgress(TProgressStage stage, int percent);
 
   std::unique_ptr<TBitmap> bitmap_;
   bool maskNeeded_ = true;  // drawing only
   HPALETTE palette_;        // cached for drawing; none when not drawn
+  // The pixel block. After converting an 8-bit bitmap whose rows have no
+  // padding, the block is that bitmap's own rows instead (sharedPixels_,
+  // pixelData_ empty), until something asks to write the pixels.
   TPixelBuffer pixelData_;
+  HBITMAP sharedPixels_;
   std::size_t pixelDataSize_ = 0;
   std::unique_ptr<TGIFLocalColorMap> colorMap_;
   TImageDescriptor descriptor_;

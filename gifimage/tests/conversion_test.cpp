@@ -106,6 +106,33 @@ TEST(Conversion, IndexedBitmapsKeepTheirOwnColours) {
   }
 }
 
+TEST(Conversion, PixelsAndBitmapChangeIndependently) {
+  // 8 pixels wide: the reduced bitmap's rows are unpadded, so the image's
+  // pixels start out as those very rows. A write on either side must not
+  // show on the other, nor on an 8-bit source the image was assigned from.
+  auto picture = PictureOf(MakeScreenBitmap(8, 2, [](int, int) { return clWhite; }));
+  TGIFImage document;
+  document.Assign(picture.get());
+  TGIFSubImage& image = *document.Images().SubImages(0);
+  const TGIFSubImage& readOnly = image;
+  ASSERT_EQ(readOnly.PixelData()[9], 215);
+
+  image.Bitmap()->ScanLine(1)[1] = 0;
+  EXPECT_EQ(readOnly.PixelData()[9], 215) << "a write to the bitmap";
+  image.PixelData()[0] = 7;
+  EXPECT_EQ(image.Bitmap()->ScanLine(0)[0], 215) << "a write to the pixels";
+  EXPECT_EQ(readOnly.PixelData()[0], 7);
+  EXPECT_EQ(readOnly.PixelData()[9], 215);
+
+  auto indexed = MakeScreenBitmap(8, 1, [](int, int) { return clBlack; });
+  indexed->SetPixelFormat(TPixelFormat::pf8bit);
+  const std::uint8_t before = indexed->ScanLine(0)[3];
+  TGIFImage other;
+  other.Assign(indexed.get());
+  other.Images().SubImages(0)->PixelData()[3] = static_cast<std::uint8_t>(before + 1);
+  EXPECT_EQ(indexed->ScanLine(0)[3], before) << "the source bitmap";
+}
+
 TEST(Conversion, TrueColourImportCollectsDistinctColours) {
   // rmNone leaves 24 bits, so colours are collected in the order met.
   auto bitmap = MakeScreenBitmap(4, 2, [](int x, int y) {

@@ -79,7 +79,16 @@ TPixelBuffer& TPixelBuffer::operator=(TPixelBuffer&& other) noexcept {
 }
 
 void TPixelBuffer::Shrink(std::size_t size) {
-  if (size < size_) size_ = size;
+  if (size >= size_) return;
+  size_ = size;
+#ifdef KAPTO_MAP_PIXELS
+  // Whole huge pages past the new end go back to the system now: the next
+  // large buffer (a conversion's output, typically) then reuses memory that
+  // is already backed instead of faulting in fresh pages.
+  const std::size_t kept = (size + kHugePage - 1) / kHugePage * kHugePage;
+  if (mapped_ != 0 && kept != 0 && kept < mapped_ && ::munmap(data_ + kept, mapped_ - kept) == 0)
+    mapped_ = kept;
+#endif
 }
 
 }  // namespace kapto

@@ -23,7 +23,8 @@ class TPixelBuffer {
   std::uint8_t* data() { return data_; }
   const std::uint8_t* data() const { return data_; }
   std::size_t size() const { return size_; }
-  // Uses fewer of the bytes already held (an in-place conversion that shrinks).
+  // Uses fewer of the bytes already held (an in-place conversion that shrinks)
+  // and returns the unused whole pages of a mapped buffer to the system.
   void Shrink(std::size_t size);
 
   std::span<std::uint8_t> Span() { return {data_, size_}; }
