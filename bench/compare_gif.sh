@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times "kapto-bench gif" against the giflib peer (gif-peer) and ImageMagick
 # on the same desktop-like picture, alternating the three in every round, and
-# checks kapto-bench's peak memory against 10 x width x height bytes.
+# checks kapto-bench's peak memory against 10 x width x height bytes. Each
+# round also times "kapto-bench load", which only reads the picture into
+# memory: the part of kapto's time that holding a whole screen costs.
 #
 #   bench/compare_gif.sh BUILD_DIR [ROUNDS]
 #
@@ -15,7 +17,7 @@ source "$(dirname "$0")/desktop_picture.sh"
 # Wall seconds and peak resident kilobytes of one run.
 measure() { /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1; }
 
-declare -a kapto peer magick
+declare -a kapto peer magick load
 kapto_peak=0
 for ((i = 0; i < rounds; i++)); do
   read -r t m < <(measure "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")
@@ -24,17 +26,22 @@ for ((i = 0; i < rounds; i++)); do
   peer+=("$t")
   read -r t _ < <(measure "$convert" "$ppm" -dither None -remap netscape: "$out/magick.gif")
   magick+=("$t")
+  read -r t _ < <(measure "$build/bench/kapto-bench" load "$ppm")
+  load+=("$t")
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 k=$(median "${kapto[@]}"); p=$(median "${peer[@]}"); c=$(median "${magick[@]}")
+l=$(median "${load[@]}")
 limit_kb=$((10 * width * height / 1024))
 echo "picture            ${width}x${height}, $rounds rounds, median wall time"
 echo "kapto-bench gif    ${k} s   (all: ${kapto[*]})"
 echo "gif-peer (giflib)  ${p} s   (all: ${peer[*]})"
 echo "ImageMagick        ${c} s   (all: ${magick[*]})"
-awk -v k="$k" -v p="$p" -v c="$c" 'BEGIN {
+echo "picture load alone ${l} s   (all: ${load[*]})"
+awk -v k="$k" -v p="$p" -v c="$c" -v l="$l" 'BEGIN {
   printf "kapto / giflib     %.2f  (target <= 0.80)\n", k / p
-  printf "kapto / magick     %.3f (target <= 0.05)\n", k / c }'
+  printf "kapto / magick     %.3f (target <= 0.05)\n", k / c
+  printf "load / giflib       %.2f  (the share of the peer'"'"'s time spent holding the picture)\n", l / p }'
 echo "kapto peak memory  ${kapto_peak} KB (limit 10 x W x H = ${limit_kb} KB)"
 cmp -s "$out/kapto.gif" "$out/peer.gif" && echo "kapto.gif and peer.gif are identical"

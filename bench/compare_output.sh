@@ -5,7 +5,9 @@
 #   kapto-bench jpeg  vs  cjpeg -quality 90             (target <= 1.15 x)
 #   kapto-bench bmp   vs  convert IN.ppm BMP3:OUT.bmp   (target <= 0.1 x)
 #   kapto-bench gif   (its own figure, for comparison with compare_gif.sh)
-# It also checks that the JPEG files are identical.
+# Each round also times "kapto-bench load", which only reads the picture into
+# memory: the floor under every kapto road. It also checks that the JPEG
+# files are identical.
 #
 #   bench/compare_output.sh BUILD_DIR [ROUNDS]
 #
@@ -25,28 +27,32 @@ measure() {
   echo $(((end - start) / 1000000))
 }
 
-declare -a kjpeg cjpeg kbmp magick kgif
+declare -a kjpeg cjpeg kbmp magick kgif kload
 for ((i = 0; i < rounds; i++)); do
   kjpeg+=("$(measure "$build/bench/kapto-bench" jpeg "$ppm" "$out/kapto.jpg")")
   cjpeg+=("$(measure cjpeg -quality 90 -outfile "$out/cjpeg.jpg" "$ppm")")
   kbmp+=("$(measure "$build/bench/kapto-bench" bmp "$ppm" "$out/kapto.bmp")")
   magick+=("$(measure "$convert" "$ppm" "BMP3:$out/magick.bmp")")
   kgif+=("$(measure "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")")
+  kload+=("$(measure "$build/bench/kapto-bench" load "$ppm")")
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 kj=$(median "${kjpeg[@]}"); cj=$(median "${cjpeg[@]}")
 kb=$(median "${kbmp[@]}"); mb=$(median "${magick[@]}")
-kg=$(median "${kgif[@]}")
+kg=$(median "${kgif[@]}"); kl=$(median "${kload[@]}")
 echo "picture            ${width}x${height}, $rounds rounds, median wall time"
 echo "kapto-bench jpeg   ${kj} ms   (all: ${kjpeg[*]})"
 echo "cjpeg -quality 90  ${cj} ms   (all: ${cjpeg[*]})"
 echo "kapto-bench bmp    ${kb} ms   (all: ${kbmp[*]})"
 echo "convert BMP3:      ${mb} ms   (all: ${magick[*]})"
 echo "kapto-bench gif    ${kg} ms   (all: ${kgif[*]})"
-awk -v kj="$kj" -v cj="$cj" -v kb="$kb" -v mb="$mb" 'BEGIN {
+echo "kapto-bench load   ${kl} ms   (all: ${kload[*]})"
+awk -v kj="$kj" -v cj="$cj" -v kb="$kb" -v mb="$mb" -v kl="$kl" 'BEGIN {
   printf "jpeg: kapto / cjpeg    %.2f  (target <= 1.15)\n", kj / cj
-  printf "bmp:  kapto / convert  %.3f (target <= 0.10)\n", kb / mb }'
+  printf "bmp:  kapto / convert  %.3f (target <= 0.10)\n", kb / mb
+  printf "load alone / cjpeg     %.2f\n", kl / cj
+  printf "load alone / convert   %.3f\n", kl / mb }'
 if cmp -s "$out/kapto.jpg" "$out/cjpeg.jpg"; then
   echo "kapto.jpg and cjpeg.jpg are identical"
 else

@@ -4,6 +4,7 @@
 //   kapto-bench gif IN.ppm OUT.gif [--times]
 //   kapto-bench bmp IN.ppm OUT.bmp
 //   kapto-bench jpeg IN.ppm OUT.jpg
+//   kapto-bench load IN.ppm          (the picture is read, nothing written)
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "bench_bmp.h"
 #include "bench_gif.h"
 #include "bench_jpeg.h"
+#include "bench_load.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr Subcommand kSubcommands[] = {
     {"gif", kapto::bench::RunGif},
     {"bmp", kapto::bench::RunBmp},
     {"jpeg", kapto::bench::RunJpeg},
+    {"load", kapto::bench::RunLoad},
 };
 
 int Usage() {

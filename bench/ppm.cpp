@@ -1,5 +1,6 @@
 #include "ppm.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <stdexcept>
@@ -55,18 +56,26 @@ std::unique_ptr<TBitmap> ReadPPMAsScreenBitmap(const std::string& path) {
       !(bitmap->Image().Format() == TDeviceFormat::TrueColor32())) {
     throw std::runtime_error("the screen is not a 24-bit screen of 32 bits per pixel");
   }
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    if (std::fread(row.data(), 1, row.size(), file.get()) != row.size()) {
+  // Rows are read a band at a time: each read is a system call, and on a
+  // virtual machine those cost more than the copying.
+  constexpr int kBandRows = 32;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  std::vector<unsigned char> band(rowBytes * kBandRows);
+  for (int top = 0; top < height; top += kBandRows) {
+    const int rows = std::min(kBandRows, height - top);
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
+    if (std::fread(band.data(), 1, bytes, file.get()) != bytes) {
       throw std::runtime_error(path + " is cut short");
     }
-    std::uint8_t* out = bitmap->ScanLine(y);
-    const unsigned char* in = row.data();
-    for (int x = 0; x < width; ++x, in += 3, out += 4) {
-      out[0] = in[2];
-      out[1] = in[1];
-      out[2] = in[0];
-      out[3] = 0;
+    const unsigned char* in = band.data();
+    for (int y = top; y < top + rows; ++y) {
+      std::uint8_t* out = bitmap->ScanLine(y);
+      for (int x = 0; x < width; ++x, in += 3, out += 4) {
+        out[0] = in[2];
+        out[1] = in[1];
+        out[2] = in[0];
+        out[3] = 0;
+      }
     }
   }
   return bitmap;
