@@ -22,12 +22,14 @@ kapto_peak=0
 for ((i = 0; i < rounds; i++)); do
   read -r t m < <(measure "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")
   kapto+=("$t"); ((m > kapto_peak)) && kapto_peak=$m
+  # Right after kapto-bench, so that kapto-bench still follows ImageMagick:
+  # memory freed by one run is cheaper for the next to take again.
+  read -r t _ < <(measure "$build/bench/kapto-bench" load "$ppm")
+  load+=("$t")
   read -r t _ < <(measure "$build/bench/gif-peer" "$ppm" "$out/peer.gif")
   peer+=("$t")
   read -r t _ < <(measure "$convert" "$ppm" -dither None -remap netscape: "$out/magick.gif")
   magick+=("$t")
-  read -r t _ < <(measure "$build/bench/kapto-bench" load "$ppm")
-  load+=("$t")
 done
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

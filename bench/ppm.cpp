@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -60,7 +61,8 @@ std::unique_ptr<TBitmap> ReadPPMAsScreenBitmap(const std::string& path) {
   // virtual machine those cost more than the copying.
   constexpr int kBandRows = 32;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-  std::vector<unsigned char> band(rowBytes * kBandRows);
+  // One byte of slack: the last pixel is read as a four-byte word too.
+  std::vector<unsigned char> band(rowBytes * kBandRows + 1);
   for (int top = 0; top < height; top += kBandRows) {
     const int rows = std::min(kBandRows, height - top);
     const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
@@ -71,10 +73,12 @@ std::unique_ptr<TBitmap> ReadPPMAsScreenBitmap(const std::string& path) {
     for (int y = top; y < top + rows; ++y) {
       std::uint8_t* out = bitmap->ScanLine(y);
       for (int x = 0; x < width; ++x, in += 3, out += 4) {
-        out[0] = in[2];
-        out[1] = in[1];
-        out[2] = in[0];
-        out[3] = 0;
+        // r g b (and the next byte) read as one little-endian word,
+        // byte-swapped and shifted, are b g r 0.
+        std::uint32_t pixel;
+        std::memcpy(&pixel, in, 4);
+        pixel = __builtin_bswap32(pixel) >> 8;
+        std::memcpy(out, &pixel, 4);
       }
     }
   }
