@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/graphics/errors.h"
 #include "platform/graphics/tests/fixtures.h"
 
@@ -97,16 +99,30 @@ TEST(BitmapFormat, PaletteBitmapTo24BitsGoesThroughItsPalette) {
 }
 
 TEST(BitmapFormat, ThirtyTwoTo24BitsKeepsEveryChannel) {
-  TBitmap bitmap;
-  bitmap.SetSize(3, 2);
-  bitmap.SetPixelFormat(TPixelFormat::pf32bit);
-  for (int y = 0; y < 2; ++y)
-    for (int i = 0; i < 12; ++i) bitmap.ScanLine(y)[i] = static_cast<std::uint8_t>(y * 12 + i);
-  bitmap.SetPixelFormat(TPixelFormat::pf24bit);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(bitmap.ScanLine(y)[x * 3 + c], y * 12 + x * 4 + c);
+  // The large one is converted in memory mapped on its own, whose pages
+  // past the new end go back to the system: every row must still be there,
+  // and the image must still copy and grow back to 32 bits.
+  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1001, 1500}}) {
+    SCOPED_TRACE(width);
+    const auto byte = [&](int x, int y, int c) {
+      return static_cast<std::uint8_t>((y * 4 * width + x * 4 + c) % 251);
+    };
+    TBitmap bitmap;
+    bitmap.SetSize(width, height);
+    bitmap.SetPixelFormat(TPixelFormat::pf32bit);
+    for (int y = 0; y < height; ++y)
+      for (int i = 0; i < 4 * width; ++i) bitmap.ScanLine(y)[i] = byte(i / 4, y, i % 4);
+    bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    TBitmap copy;
+    copy.Assign(&bitmap);
+    copy.Dormant();
+    for (const TBitmap* b : {&bitmap, &copy})
+      for (int y : {0, height / 2, height - 1})
+        for (int x : {0, width - 1})
+          for (int c = 0; c < 3; ++c) ASSERT_EQ(b->ScanLine(y)[x * 3 + c], byte(x, y, c));
+    bitmap.SetPixelFormat(TPixelFormat::pf32bit);
+    EXPECT_EQ(bitmap.ScanLine(height - 1)[4 * width - 2], byte(width - 1, height - 1, 2));
+  }
 }
 
 TEST(BitmapFormat, RowsArePaddedToFourBytes) {
