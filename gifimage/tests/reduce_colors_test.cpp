@@ -81,7 +81,8 @@ TColor RandomColor(std::mt19937& random) {
 TEST(ReduceColors, WebPaletteResultMatchesTheRuleAtEveryPixel) {
   const std::pair<int, int> sizes[] = {{1, 1}, {1, 5}, {5, 3}, {7, 4}, {33, 9}};
   std::mt19937 random(11);
-  for (auto [width, height] : sizes) {
+  for (const auto& size : sizes) {
+    const int width = size.first, height = size.second;
     std::vector<TColor> colors(static_cast<std::size_t>(width * height));
     for (TColor& c : colors) c = RandomColor(random);
     auto source = MakeScreenBitmap(width, height, [&](int x, int y) {

@@ -102,7 +102,8 @@ TEST(BitmapFormat, ThirtyTwoTo24BitsKeepsEveryChannel) {
   // The large one is converted in memory mapped on its own, whose pages
   // past the new end go back to the system: every row must still be there,
   // and the image must still copy and grow back to 32 bits.
-  for (const auto& [width, height] : {std::pair{3, 2}, std::pair{1001, 1500}}) {
+  for (const auto& size : {std::pair{3, 2}, std::pair{1001, 1500}}) {
+    const int width = size.first, height = size.second;
     SCOPED_TRACE(width);
     const auto byte = [&](int x, int y, int c) {
       return static_cast<std::uint8_t>((y * 4 * width + x * 4 + c) % 251);
