@@ -44,6 +44,42 @@ struct Expected {
   int width, height;
 };
 
+// Maybe one more image, converted from an 8-bit bitmap: with an unpadded
+// width its pixels start out as the bitmap's own rows, and a write to either
+// side must leave the other as it was.
+void AddConvertedImage(Input& in, TGIFImage& document, std::vector<Expected>& expected) {
+  const std::uint8_t how = in.Byte();
+  if ((how & 1) == 0) return;
+  const int width = 1 + in.Byte() % 64, height = 1 + in.Byte() % 64;
+  TBitmap bitmap;
+  bitmap.SetSize(width, height);
+  bitmap.SetPixelFormat(TPixelFormat::pf8bit);
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height);
+  in.Fill(rows.data(), rows.size());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(bitmap.ScanLine(y), rows.data() + static_cast<std::size_t>(y) * width, width);
+
+  auto image = std::make_unique<TGIFSubImage>(&document);
+  image->Assign(&bitmap);
+  const TGIFSubImage& view = *image;
+  if (bitmap.PixelFormat() != TPixelFormat::pf8bit || view.PixelDataSize() != rows.size() ||
+      !std::equal(rows.begin(), rows.end(), view.PixelData()))
+    throw std::logic_error("converted pixels differ from the bitmap's");
+  if (how & 2) {
+    image->PixelData()[rows.size() - 1] ^= 1;
+    if (image->Bitmap()->ScanLine(height - 1)[width - 1] != rows.back())
+      throw std::logic_error("a pixel write reached the bitmap");
+    rows.back() ^= 1;
+  }
+  if (how & 4) {
+    image->Bitmap()->ScanLine(0)[0] ^= 1;
+    if (view.PixelData()[0] != rows.front())
+      throw std::logic_error("a bitmap write reached the pixels");
+  }
+  expected.push_back({std::move(rows), width, height});
+  document.Add(std::move(image));
+}
+
 std::vector<Expected> BuildDocument(Input& in, TGIFImage& document) {
   std::vector<Expected> expected;
   const int globalColors = in.Byte() % 4 == 0 ? in.Byte() + 1 : 0;
@@ -78,6 +114,7 @@ std::vector<Expected> BuildDocument(Input& in, TGIFImage& document) {
     }
     document.Add(std::move(image));
   }
+  AddConvertedImage(in, document, expected);
   return expected;
 }
 

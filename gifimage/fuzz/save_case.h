@@ -1,5 +1,6 @@
 // One fuzz case for TGIFImage::SaveToStream: the input bytes describe a
-// document (sizes, maps, pixels, interlace flags), which is saved and, when
+// document (sizes, maps, pixels, interlace flags, and maybe an image
+// converted from an 8-bit bitmap), which is saved and, when
 // saving succeeds, read back with giflib. Shared by the fuzzer and the unit
 // test that replays its findings.
 #pragma once
