@@ -293,8 +293,8 @@ void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
 void TGIFSubImage::ImportRows8(const TDIBReader& reader, const TBitmap& bitmap) {
   const int width = Width(), height = Height();
   const HBITMAP image = bitmap.Handle();
-  if (image && image->Format().bitsPerPixel == 8 && image->Stride() == static_cast<std::size_t>(width) &&
-      image->Height() == height) {
+  if (image && image->Format().bitsPerPixel == 8 &&
+      image->Stride() == static_cast<std::size_t>(width) && image->Height() == height) {
     // Unpadded rows already are the pixel block: share them rather than
     // copying a screen's worth of bytes into fresh memory.
     pixelData_ = TPixelBuffer();
@@ -423,8 +423,8 @@ void TGIFSubImage::Compress(TStream& stream) {
       document_ ? document_->Compression() : GIFImageDefaultCompression;
   if (compression != gcLZW) throw GIFException(gif_messages::kUnsupportedCompression);
   TLZWEncoder encoder;
-  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(), std::as_const(*this).PixelData(),
-                 colorCount);
+  encoder.Encode(stream, bitsPerPixel, Width(), Height(), GetInterlaced(),
+                 std::as_const(*this).PixelData(), colorCount);
 }
 
 }  // namespace kapto
