@@ -13,13 +13,6 @@
 namespace kapto {
 namespace {
 
-constexpr std::array kNames = {
-    "open",    "save",       "print",      "print-setup",     "copy",
-    "zoom-in", "zoom-out",   "zoom-reset", "capture-desktop", "capture-window",
-    "export",  "export-gif", "export-bmp", "export-jpg",      "exit",
-    "crop",    "help",       "about",      "restore",
-};
-
 // Reads each picture only when a size of it is first drawn: most menu
 // pictures are never needed before their menu opens, and decoding them all
 // would hold up the window's first appearance.
@@ -84,7 +77,7 @@ class TLazyIconEngine final : public QIconEngine {
 }  // namespace
 
 QIcon ImageListIcon(TImageIndex index) {
-  return QIcon(new TLazyIconEngine(kNames.at(static_cast<std::size_t>(index)), {16, 32}));
+  return QIcon(new TLazyIconEngine(kImageNames.at(static_cast<std::size_t>(index)), {16, 32}));
 }
 
 QIcon ProgramIcon() {

@@ -5,29 +5,9 @@
 
 #include <QIcon>
 
-namespace kapto {
+#include "app/image_index.h"
 
-enum class TImageIndex {
-  Open,
-  Save,
-  Print,
-  PrintSetup,
-  Copy,
-  ZoomIn,
-  ZoomOut,
-  ZoomReset,
-  CaptureDesktop,
-  CaptureWindow,
-  Export,
-  ExportGif,
-  ExportBmp,
-  ExportJpg,
-  Exit,
-  Crop,
-  Help,
-  About,
-  Restore,
-};
+namespace kapto {
 
 QIcon ImageListIcon(TImageIndex index);
 // The program's icon: tray, about box, window.
