@@ -30,9 +30,10 @@ TQtSavePictureDialog::~TQtSavePictureDialog() {
   delete dialog_.data();
 }
 
-QFileDialog& TQtSavePictureDialog::Dialog() {
-  if (dialog_) return *dialog_;
+QFileDialog& TQtSavePictureDialog::NewDialog() {
+  delete dialog_.data();
   dialog_ = new QFileDialog(parent_);
+  if (!folder_.isEmpty()) dialog_->setDirectory(folder_);
   dialog_->setObjectName("SD");
   dialog_->setOption(QFileDialog::DontUseNativeDialog);
   dialog_->setAcceptMode(QFileDialog::AcceptSave);
@@ -66,7 +67,7 @@ void TQtSavePictureDialog::ShowPreview(const QString& path) {
 }
 
 bool TQtSavePictureDialog::Execute() {
-  QFileDialog& dialog = Dialog();
+  QFileDialog& dialog = NewDialog();
   const QStringList filters = NameFilters(Filter);
   dialog.setNameFilters(filters);
   // The index counts from 1; 0 also means the first.
@@ -74,8 +75,9 @@ bool TQtSavePictureDialog::Execute() {
     dialog.selectNameFilter(filters.value(FilterIndex > 0 ? FilterIndex - 1 : 0, filters[0]));
   dialog.setDefaultSuffix(QString::fromStdString(DefaultExt));
   dialog.selectFile(QString::fromStdString(FileName));
-  preview_->clear();
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  folder_ = dialog.directory().absolutePath();
+  if (!accepted) return false;
   FileName = dialog.selectedFiles().constFirst().toStdString();
   return true;
 }

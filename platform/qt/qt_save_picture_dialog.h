@@ -21,17 +21,18 @@ class TQtSavePictureDialog final : public TSavePictureDialog {
   ~TQtSavePictureDialog() override;
 
   // Shows the dialog with this object's name, filter and default extension;
-  // the overwrite prompt is on. One dialog is kept, so the folder it was
-  // last in stays.
+  // the overwrite prompt is on. Each call opens a new dialog in the folder
+  // the last one ended in: nothing typed or selected before carries over.
   bool Execute() override;
 
  private:
-  QFileDialog& Dialog();
+  QFileDialog& NewDialog();
   void ShowPreview(const QString& path);
 
   QWidget* parent_;
   QPointer<QFileDialog> dialog_;
   QLabel* preview_ = nullptr;
+  QString folder_;
 };
 
 // Qt name filters from "description|pattern|..." pairs; a description that

@@ -19,8 +19,7 @@ class PictureWidgetTest : public ::testing::Test {
     static char* argv[] = {name, nullptr};
     // Kept to the end of the process: destroying it among the other
     // static objects at exit can crash.
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
   }
 
   // A 5x3 picture whose pixel (x, y) is 0x00RRGGBB = x * 0x100000 + y * 0x40.
