@@ -1,4 +1,4 @@
-// TDIB, TDIBReader: row access to a platform bitmap in a chosen pixel format.
+// TDIB, TDIBReader: row access to a platform bitmap in its pixel format.
 #pragma once
 
 #include <cstdint>
@@ -22,11 +22,11 @@ class TDIB {
   TPixelFormat format_;
 };
 
-// Converts the bitmap to `format` in place (nothing when it already is), so
-// the caller's bitmap keeps that format afterwards.
+// Reads the rows as they are: a caller that needs another format converts
+// the bitmap first (SetPixelFormat).
 class TDIBReader final : public TDIB {
  public:
-  TDIBReader(TBitmap& bitmap, TPixelFormat format);
+  explicit TDIBReader(TBitmap& bitmap) : TDIB(bitmap, bitmap.PixelFormat()) {}
 
   // Row 0 is the top row.
   const std::uint8_t* RowAddress(int row) const {

@@ -31,8 +31,9 @@ TDIBWriter::TDIBWriter(TBitmap& bitmap, TPixelFormat format, int width, int heig
 void TDIBWriter::MakeBlocks() {
   const int bits = BitsOf(format_);
   const int colors = bits == 8 ? 256 : 0;
-  infoBlockSize_ = sizeof(TBitmapInfoHeader) + static_cast<std::size_t>(colors) * sizeof(TRGBQuad);
-  infoBlock_ = std::make_unique<std::uint8_t[]>(infoBlockSize_);  // zeroed
+  const std::size_t infoBlockSize =
+      sizeof(TBitmapInfoHeader) + static_cast<std::size_t>(colors) * sizeof(TRGBQuad);
+  infoBlock_ = std::make_unique<std::uint8_t[]>(infoBlockSize);  // zeroed
 
   TBitmapInfoHeader header;
   header.biWidth = static_cast<std::int32_t>(pixelWidth_);
@@ -45,20 +46,16 @@ void TDIBWriter::MakeBlocks() {
     header.biClrImportant = sourcePalette_ ? PaletteCount(sourcePalette_) : 0;
     auto* table = reinterpret_cast<TRGBQuad*>(infoBlock_.get() + sizeof header);
     for (unsigned i = 0; i < n; ++i) {
-      table[i] = TRGBQuad{entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
+      table[i] = RGBQuadOf(entries[i]);
     }
   }
   std::memcpy(infoBlock_.get(), &header, sizeof header);
 
   // The pixel block is the bitmap's own image, rows top row first, so that
   // storing it hands the memory over without a copy.
-  TDeviceFormat layout = TDeviceFormat::TrueColor24();
-  if (colors > 0) {
-    const auto* table = reinterpret_cast<const TRGBQuad*>(infoBlock_.get() + sizeof header);
-    layout = TDeviceFormat{8, 8, 0, 0, 0, {}};
-    for (int i = 0; i < colors; ++i)
-      layout.colormap.push_back({table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0});
-  }
+  const auto* table = reinterpret_cast<const TRGBQuad*>(infoBlock_.get() + sizeof header);
+  TDeviceFormat layout =
+      TDeviceFormat::DIB(bits, ColorTableEntries(table, static_cast<std::size_t>(colors)));
   try {
     pixelBlock_ = std::make_unique<TBitmapImage>(static_cast<int>(pixelWidth_), pixelHeight_,
                                                  std::move(layout), TBitmapHandleType::bmDIB);
@@ -66,8 +63,6 @@ void TDIBWriter::MakeBlocks() {
     infoBlock_.reset();
     throw EOutOfResources(gif_messages::kFailedDIBMemory);
   }
-  stride_ = pixelBlock_->Stride();
-  pixelBlockSize_ = stride_ * static_cast<std::size_t>(pixelHeight_);
 }
 
 std::uint8_t* TDIBWriter::RowAddress(int row) {

@@ -28,14 +28,11 @@ class TDIBWriter final : public TDIB {
  private:
   void MakeBlocks();
 
-  std::unique_ptr<std::uint8_t[]> infoBlock_;   // info header and colour table
-  std::unique_ptr<TBitmapImage> pixelBlock_;    // the rows, top row first
-  std::size_t infoBlockSize_ = 0;
-  std::size_t pixelBlockSize_ = 0;
+  std::unique_ptr<std::uint8_t[]> infoBlock_;  // info header and colour table
+  std::unique_ptr<TBitmapImage> pixelBlock_;   // the rows, top row first
   HPALETTE sourcePalette_;
   int pixelHeight_;
   unsigned pixelWidth_;
-  std::size_t stride_ = 0;
 };
 
 }  // namespace kapto

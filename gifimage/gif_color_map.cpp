@@ -107,7 +107,7 @@ void TGIFColorMap::ImportDIBColors(TDC& dc) {
   if (const TBitmapImage* surface = dc.Surface()) {
     for (const TPaletteEntry& e : surface->Format().colormap) {
       if (n == kMaxColors) break;
-      table[n++] = TRGBQuad{e.peBlue, e.peGreen, e.peRed, 0};
+      table[n++] = RGBQuadOf(e);
     }
   }
   ImportColorTable(table, n);
@@ -174,10 +174,6 @@ void TGIFLocalColorMap::Warning(TGIFSeverity severity, const std::string& messag
   if (TGIFImage* document = subImage_ ? subImage_->Document() : nullptr) {
     document->Warning(this, severity, message);
   }
-}
-
-void TGIFLocalColorMap::Changed() {
-  if (subImage_) subImage_->PaletteChanged();
 }
 
 }  // namespace kapto

@@ -58,7 +58,8 @@ class TGIFColorMap : public TPersistent {
   void SaveToStream(TStream& stream) const;
 
   virtual void Warning(TGIFSeverity severity, const std::string& message) = 0;
-  virtual void Changed() = 0;
+  // The entries changed: what was built from them no longer holds.
+  virtual void Changed() {}
 
  private:
   std::unique_ptr<std::uint8_t[]> entries_;  // capacity_ x 3 bytes
@@ -86,8 +87,6 @@ class TGIFLocalColorMap final : public TGIFColorMap {
 
   std::string ClassName() const override { return "TGIFLocalColorMap"; }
   void Warning(TGIFSeverity severity, const std::string& message) override;
-  // Drops the image's cached palette.
-  void Changed() override;
 
  private:
   TGIFSubImage* subImage_;

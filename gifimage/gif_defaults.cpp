@@ -9,10 +9,5 @@ TColorReduction GIFImageDefaultColorReduction = rmNetscape;
 int GIFImageDefaultColorReductionBits = 8;
 TDitherMode GIFImageDefaultDitherMode = dmNearest;
 TGIFCompression GIFImageDefaultCompression = gcLZW;
-int GIFImageDefaultThreadPriority = 3;
-int GIFImageDefaultAnimationSpeed = 100;
-
-bool PaletteDevice = false;
-bool DoAutoDither = false;
 
 }  // namespace kapto

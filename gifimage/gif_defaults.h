@@ -11,12 +11,5 @@ extern TColorReduction GIFImageDefaultColorReduction;
 extern int GIFImageDefaultColorReductionBits;
 extern TDitherMode GIFImageDefaultDitherMode;
 extern TGIFCompression GIFImageDefaultCompression;
-extern int GIFImageDefaultThreadPriority;
-extern int GIFImageDefaultAnimationSpeed;
-
-// True when the screen has at most 8 bits per pixel. Only drawing would read
-// them; the encoder does not.
-extern bool PaletteDevice;
-extern bool DoAutoDither;
 
 }  // namespace kapto

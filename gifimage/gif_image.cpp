@@ -15,9 +15,7 @@ TGIFImage::TGIFImage()
       colorReduction_(GIFImageDefaultColorReduction),
       reductionBits_(GIFImageDefaultColorReductionBits),
       ditherMode_(GIFImageDefaultDitherMode),
-      compression_(GIFImageDefaultCompression),
-      threadPriority_(GIFImageDefaultThreadPriority),
-      animationSpeed_(GIFImageDefaultAnimationSpeed) {
+      compression_(GIFImageDefaultCompression) {
   NewImage();
 }
 
@@ -55,8 +53,6 @@ void TGIFImage::AssignDocument(const TGIFImage& source) {
     reductionBits_ = source.reductionBits_;
     ditherMode_ = source.ditherMode_;
     compression_ = source.compression_;
-    threadPriority_ = source.threadPriority_;
-    animationSpeed_ = source.animationSpeed_;
     const int n = source.images_->Count();
     for (int i = 0; i < n; ++i) {
       auto image = std::make_unique<TGIFSubImage>(this);
@@ -153,11 +149,6 @@ int TGIFImage::GetColorResolution() const {
 
 void TGIFImage::SetPalette(HPALETTE palette) {
   if (palette != globalPalette_) globalPalette_ = std::move(palette);
-}
-
-void TGIFImage::MarkPaletteModified() {
-  paletteModified_ = true;
-  Changed();
 }
 
 void TGIFImage::Warning(const void* sender, TGIFSeverity severity, const std::string& message) {

@@ -56,8 +56,6 @@ class TGIFImage : public TGraphic {
 
   HPALETTE Palette() const { return globalPalette_; }
   void SetPalette(HPALETTE palette);
-  bool PaletteModified() const { return paletteModified_; }
-  void MarkPaletteModified();
 
   // Passes the warning to OnWarning when one is installed.
   virtual void Warning(const void* sender, TGIFSeverity severity, const std::string& message);
@@ -83,8 +81,6 @@ class TGIFImage : public TGraphic {
   void SetDitherMode(TDitherMode value) { ditherMode_ = value; }
   TGIFCompression Compression() const { return compression_; }
   void SetCompression(TGIFCompression value) { compression_ = value; }
-  int ThreadPriority() const { return threadPriority_; }
-  int AnimationSpeed() const { return animationSpeed_; }
   TColor DrawBackgroundColor() const { return drawBackgroundColor_; }
 
   TGIFWarning OnWarning;
@@ -98,14 +94,11 @@ class TGIFImage : public TGraphic {
   std::unique_ptr<TGIFImageList> images_;
   std::unique_ptr<TGIFHeader> header_;
   HPALETTE globalPalette_;
-  bool paletteModified_ = false;
   TGIFDrawOptions drawOptions_;
   TColorReduction colorReduction_;
   int reductionBits_;
   TDitherMode ditherMode_;
   TGIFCompression compression_;
-  int threadPriority_;
-  int animationSpeed_;
   TColor drawBackgroundColor_ = 0x1FFFFFFF;  // no colour
   // Drawing is not built: there is never a rendered bitmap to release.
 };

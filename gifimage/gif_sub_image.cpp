@@ -43,7 +43,6 @@ void TGIFSubImage::Clear() {
   transparentFlag_ = false;
   controlExtension_ = nullptr;
   FreeBitmap();
-  FreeMask();
 }
 
 bool TGIFSubImage::GetEmpty() const {
@@ -88,10 +87,6 @@ void TGIFSubImage::NewBitmap() {
 
 void TGIFSubImage::FreeBitmap() {
   bitmap_.reset();
-}
-
-void TGIFSubImage::FreeMask() {
-  maskNeeded_ = true;
 }
 
 std::uint16_t TGIFSubImage::GetBounds(int index) const {
@@ -139,7 +134,6 @@ void TGIFSubImage::DoSetBounds(int left, int top, int width, int height) {
   descriptor_.Height = static_cast<std::uint16_t>(height);
   if (sizeChanged) {
     FreeBitmap();
-    FreeMask();
     FreeImage();
     NewImage();
   }
@@ -182,15 +176,6 @@ TGIFColorMap& TGIFSubImage::GetActiveColorMap() {
   if (document_ && document_->Header().ColorMap().Count() > 0)
     return document_->Header().ColorMap();
   return *colorMap_;
-}
-
-void TGIFSubImage::PaletteChanged() {
-  if (!palette_) return;
-  palette_.reset();
-  if (bitmap_ && bitmap_->Palette()) {
-    FreeBitmap();
-    if (document_) document_->MarkPaletteModified();
-  }
 }
 
 void TGIFSubImage::Assign(TPersistent* source) {
@@ -266,7 +251,10 @@ void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
       format != TPixelFormat::pf8bit && format != TPixelFormat::pf24bit) {
     format = TPixelFormat::pf24bit;
   }
-  const TDIBReader reader(bitmap, format);
+  // `bitmap` is this image's own: converting it leaves the source as it was
+  // (pixels it still shares are copied first).
+  bitmap.SetPixelFormat(format);
+  const TDIBReader reader(bitmap);
   switch (format) {
     case TPixelFormat::pf8bit:
       if (bitmap.HandleType() == TBitmapHandleType::bmDIB) {

@@ -44,7 +44,6 @@ class TGIFSubImage final : public TGIFItem {
   void FreeImage();
   void NewBitmap();
   void FreeBitmap();
-  void FreeMask();
 
   // Index 1 left, 2 top, 3 width, 4 height; other indices read 0 and write nothing.
   std::uint16_t GetBounds(int index) const;
@@ -95,10 +94,6 @@ class TGIFSubImage final : public TGIFItem {
   const TGIFExtensionList& ExtensionList() const { return *extensionList_; }
   bool TransparentFlag() const { return transparentFlag_; }
 
-  // The local map changed: the cached palette (and a bitmap drawn with it)
-  // no longer holds.
-  void PaletteChanged();
-
  private:
   void AssignSubImage(const TGIFSubImage& source);
   void AssignBitmap(TBitmap& source);
@@ -112,8 +107,6 @@ class TGIFSubImage final : public TGIFItem {
   void ReportProgress(TProgressStage stage, int percent);
 
   std::unique_ptr<TBitmap> bitmap_;
-  bool maskNeeded_ = true;  // drawing only
-  HPALETTE palette_;        // cached for drawing; none when not drawn
   // The pixel block. After converting an 8-bit bitmap whose rows have no
   // padding, the block is that bitmap's own rows instead (sharedPixels_,
   // pixelData_ empty), until something asks to write the pixels.

@@ -93,15 +93,16 @@ void MapRows(const TDIBReader& reader, TDIBWriter& writer, TDitherEngine& engine
 
 // The export's road: the nearest web-palette colour needs no state between
 // pixels, so each row maps in one tight pass, whichever way the engine walks
-// it, through per-channel tables of the lookup's rule (level (v + 3) / 51).
+// it, through per-channel tables of the palette's rule (the index is the sum
+// of each channel's share).
 void MapRowsToWebPalette(const TDIBReader& reader, TDIBWriter& writer, TDitherEngine& engine,
                          int width, int height) {
   std::array<std::uint8_t, 256> red{}, green{}, blue{};
   for (int v = 0; v < 256; ++v) {
-    const int level = (v + 3) / 51;
-    red[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(36 * level);
-    green[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(6 * level);
-    blue[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(level);
+    const int level = WebLevel(v);
+    red[static_cast<std::size_t>(v)] = WebIndex(level, 0, 0);
+    green[static_cast<std::size_t>(v)] = WebIndex(0, level, 0);
+    blue[static_cast<std::size_t>(v)] = WebIndex(0, 0, level);
   }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* source = reader.RowAddress(y);
@@ -123,7 +124,10 @@ std::unique_ptr<TBitmap> ReduceColors(TBitmap& bitmap, TColorReduction colorRedu
     result->SetPixelFormat(TPixelFormat::pf24bit);
     return result;
   }
-  const TDIBReader reader(bitmap, TPixelFormat::pf24bit);
+  // The caller's picture is converted in place and stays 24-bit afterwards:
+  // no second screen's worth of pixels is made for the reduction.
+  bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+  const TDIBReader reader(bitmap);
   const HPALETTE palette = ChoosePalette(colorReduction, customPalette);
   const std::unique_ptr<TColorLookup> lookup = ChooseLookup(colorReduction, palette);
   if (lookup->ColorCount() == 0) return result;

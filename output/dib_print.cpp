@@ -116,11 +116,7 @@ void TDIBPrint::UseSystemPalette() {
   PaletteEntries = std::make_unique<TPaletteEntry[]>(256);
   PaletteCount = static_cast<int>(GetSystemPaletteEntries(*ScreenDC, 0, 256, PaletteEntries.get()));
   TRGBQuad* colors = ColorTable();
-  for (int i = 0; i < PaletteCount; ++i) {
-    colors[i].rgbRed = PaletteEntries[i].peRed;
-    colors[i].rgbGreen = PaletteEntries[i].peGreen;
-    colors[i].rgbBlue = PaletteEntries[i].peBlue;
-  }
+  for (int i = 0; i < PaletteCount; ++i) colors[i] = RGBQuadOf(PaletteEntries[i]);
   PaletteEntries.reset();
 }
 

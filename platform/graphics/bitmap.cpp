@@ -103,13 +103,13 @@ TPixelFormat PixelFormatOf(const TBitmapImage& image) {
 
 TDeviceFormat DIBFormat(TPixelFormat format) {
   switch (format) {
-    case TPixelFormat::pf1bit: return {1, 1, 0, 0, 0, {}};
-    case TPixelFormat::pf4bit: return {4, 4, 0, 0, 0, {}};
-    case TPixelFormat::pf8bit: return {8, 8, 0, 0, 0, {}};
-    case TPixelFormat::pf15bit: return TDeviceFormat::Rgb555();
+    case TPixelFormat::pf1bit: return TDeviceFormat::DIB(1);
+    case TPixelFormat::pf4bit: return TDeviceFormat::DIB(4);
+    case TPixelFormat::pf8bit: return TDeviceFormat::DIB(8);
+    case TPixelFormat::pf15bit: return TDeviceFormat::DIB(16);
     case TPixelFormat::pf16bit: return TDeviceFormat::Rgb565();
-    case TPixelFormat::pf24bit: return TDeviceFormat::TrueColor24();
-    case TPixelFormat::pf32bit: return TDeviceFormat::TrueColor32();
+    case TPixelFormat::pf24bit: return TDeviceFormat::DIB(24);
+    case TPixelFormat::pf32bit: return TDeviceFormat::DIB(32);
     default: throw EInvalidGraphic("Invalid pixel format");
   }
 }
@@ -129,15 +129,18 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
   }
   TDeviceFormat target = DIBFormat(format);
   if (target.bitsPerPixel <= 8) {
+    // The colour table: the palette set on the bitmap, else the pixels' own
+    // colours when they fit, else the standard ones.
     const std::size_t size = std::size_t{1} << target.bitsPerPixel;
     const auto& own = image_->Format().colormap;
+    std::vector<TPaletteEntry> colors;
     if (palette_)
-      target.colormap = palette_->entries;
+      colors = palette_->entries;
     else if (!own.empty() && own.size() <= size)
-      target.colormap = own;
+      colors = own;
     else
-      target.colormap = StandardColors(target.bitsPerPixel);
-    target.colormap.resize(size);
+      colors = StandardColors(target.bitsPerPixel);
+    target = TDeviceFormat::DIB(target.bitsPerPixel, std::move(colors));
   }
   if (image_.use_count() > 1 ||
       !ConvertInPlace(*image_, target, TBitmapHandleType::bmDIB))

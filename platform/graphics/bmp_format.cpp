@@ -31,23 +31,10 @@ bool ContiguousMask(std::uint32_t mask, int bits) {
 
 }  // namespace
 
-TDeviceFormat BMPLayout(const TBitmapImage& image) {
-  const TDeviceFormat& f = image.Format();
-  switch (f.bitsPerPixel) {
-    case 16: return TDeviceFormat::Rgb555();
-    case 24: return TDeviceFormat::TrueColor24();
-    case 32: return TDeviceFormat::TrueColor32();
-    default: {
-      TDeviceFormat indexed{f.bitsPerPixel, f.bitsPerPixel, 0, 0, 0, f.colormap};
-      indexed.colormap.resize(std::size_t{1} << f.bitsPerPixel);
-      return indexed;
-    }
-  }
-}
-
 void WriteBMP(TStream& stream, const TBitmapImage& image) {
   if (image.Empty()) return;
-  const TDeviceFormat layout = BMPLayout(image);
+  const TDeviceFormat layout =
+      TDeviceFormat::DIB(image.Format().bitsPerPixel, image.Format().colormap);
   const TBitmapImage converted = image.Format() == layout
                                      ? TBitmapImage()
                                      : ConvertImage(image, layout, TBitmapHandleType::bmDIB);
@@ -70,10 +57,7 @@ void WriteBMP(TStream& stream, const TBitmapImage& image) {
   stream.WriteBuffer(&info, sizeof info);
   if (colors != 0) {
     std::vector<TRGBQuad> table(colors);
-    for (std::uint32_t i = 0; i < colors; ++i) {
-      const TPaletteEntry& e = layout.colormap[i];
-      table[i] = {e.peBlue, e.peGreen, e.peRed, 0};
-    }
+    for (std::uint32_t i = 0; i < colors; ++i) table[i] = RGBQuadOf(layout.colormap[i]);
     stream.WriteBuffer(table.data(), table.size() * sizeof(TRGBQuad));
   }
   stream.WriteGatherBuffer(BottomUpRows(dib));
@@ -86,7 +70,7 @@ TBitmapImage ReadBMP(TStream& stream) {
   const std::int64_t start = stream.Position() - static_cast<std::int64_t>(sizeof file);
   if (stream.Read(&info, sizeof info) != sizeof info || info.biSize < 40) Invalid();
   const int bits = info.biBitCount;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) Invalid();
+  if (!TDeviceFormat::IsDIBDepth(bits)) Invalid();
   if (info.biCompression != BI_RGB && !(info.biCompression == BI_BITFIELDS && bits >= 16))
     Invalid();
   if (info.biWidth <= 0 || info.biHeight == 0 || info.biHeight == INT32_MIN) Invalid();
@@ -101,13 +85,9 @@ TBitmapImage ReadBMP(TStream& stream) {
     if (count > (1u << bits)) Invalid();
     std::vector<TRGBQuad> table(count);
     stream.ReadBuffer(table.data(), count * sizeof(TRGBQuad));
-    format = {bits, bits, 0, 0, 0, {}};
-    for (const TRGBQuad& q : table) format.colormap.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue, 0});
-    format.colormap.resize(std::size_t{1} << bits);
-  } else if (bits == 24) {
-    format = TDeviceFormat::TrueColor24();
+    format = TDeviceFormat::DIB(bits, ColorTableEntries(table.data(), count));
   } else {
-    format = bits == 16 ? TDeviceFormat::Rgb555() : TDeviceFormat::TrueColor32();
+    format = TDeviceFormat::DIB(bits);
     if (info.biCompression == BI_BITFIELDS) {
       // The masks follow the 40-byte header, inside the longer headers.
       std::uint32_t masks[3];

@@ -17,7 +17,4 @@ void WriteBMP(TStream& stream, const TBitmapImage& image);
 // ("Bitmap image is not valid") for anything else.
 TBitmapImage ReadBMP(TStream& stream);
 
-// The device-independent layout that BMP files store for `image`'s depth.
-TDeviceFormat BMPLayout(const TBitmapImage& image);
-
 }  // namespace kapto

@@ -8,12 +8,6 @@ namespace kapto {
 
 namespace {
 
-TRect Normalized(TRect r) {
-  if (r.left > r.right) std::swap(r.left, r.right);
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-  return r;
-}
-
 // The binary raster operation of a pen mode on pen value p and pixel d.
 std::uint32_t Rop2(TPenMode mode, std::uint32_t p, std::uint32_t d) {
   switch (mode) {

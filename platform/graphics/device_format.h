@@ -31,6 +31,14 @@ struct TDeviceFormat {
   static TDeviceFormat Rgb565();       // depth 16
   static TDeviceFormat Rgb555();       // depth 15, 16 bits per pixel
   static TDeviceFormat Palette8(std::vector<TPaletteEntry> colormap);
+
+  // The device-independent layout of a depth, the one that bitmap files and
+  // DIB transfers use: 16 bits are 5-5-5, 24 bits blue-green-red, 32 bits
+  // blue-green-red-unused, and 8 bits or fewer index `colormap`, cut or
+  // padded with black to 2^bits entries.
+  static TDeviceFormat DIB(int bitsPerPixel, std::vector<TPaletteEntry> colormap = {});
+  // The depths a DIB can have: 1, 4, 8, 16, 24 and 32.
+  static bool IsDIBDepth(int bitsPerPixel);
 };
 
 }  // namespace kapto

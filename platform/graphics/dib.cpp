@@ -19,28 +19,15 @@ const TRGBQuad* ColorTable(const TBitmapInfo* info) {
                                            sizeof(TBitmapInfoHeader));
 }
 
-bool SupportedDepth(int bits) {
-  return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-}
-
 // The layout of a DIB of `bits`, with the colours an indexed one gets: the
 // palette selected into the context, else the bitmap's own colours, else
 // the standard ones.
 TDeviceFormat TargetLayout(TDC& dc, const TBitmapImage& image, int bits) {
-  TDeviceFormat layout = bits == 16 ? TDeviceFormat::Rgb555()
-                         : bits == 24 ? TDeviceFormat::TrueColor24()
-                         : bits == 32 ? TDeviceFormat::TrueColor32()
-                                      : TDeviceFormat{bits, bits, 0, 0, 0, {}};
-  if (bits > 8) return layout;
-  const std::size_t size = std::size_t{1} << bits;
-  if (dc.selectedPalette)
-    layout.colormap = dc.selectedPalette->entries;
-  else if (!image.Format().colormap.empty())
-    layout.colormap = image.Format().colormap;
-  else
-    layout.colormap = bits == 8 ? CreateHalftonePalette()->entries : DefaultPaletteEntries();
-  layout.colormap.resize(size);
-  return layout;
+  if (bits > 8) return TDeviceFormat::DIB(bits);
+  if (dc.selectedPalette) return TDeviceFormat::DIB(bits, dc.selectedPalette->entries);
+  if (!image.Format().colormap.empty()) return TDeviceFormat::DIB(bits, image.Format().colormap);
+  return TDeviceFormat::DIB(bits,
+                            bits == 8 ? CreateHalftonePalette()->entries : DefaultPaletteEntries());
 }
 
 }  // namespace
@@ -61,14 +48,12 @@ int GetDIBits(TDC& dc, const HBITMAP& bitmap, unsigned startScan, unsigned lines
     return image.Height() > 0 ? image.Height() : 1;
   }
   const int depth = header.biBitCount;
-  if (!SupportedDepth(depth) || header.biCompression != BI_RGB) return 0;
+  if (!TDeviceFormat::IsDIBDepth(depth) || header.biCompression != BI_RGB) return 0;
   const TDeviceFormat layout = TargetLayout(dc, image, depth);
   const std::size_t stride = RowBytes(image.Width(), depth);
   header.biSizeImage = static_cast<std::uint32_t>(stride * image.Height());
-  for (std::size_t i = 0; i < layout.colormap.size(); ++i) {
-    const TPaletteEntry& e = layout.colormap[i];
-    ColorTable(info)[i] = {e.peBlue, e.peGreen, e.peRed, 0};
-  }
+  for (std::size_t i = 0; i < layout.colormap.size(); ++i)
+    ColorTable(info)[i] = RGBQuadOf(layout.colormap[i]);
   if (bits == nullptr) return image.Height() > 0 ? image.Height() : 1;
 
   const auto height = static_cast<unsigned>(image.Height());
@@ -83,24 +68,25 @@ int GetDIBits(TDC& dc, const HBITMAP& bitmap, unsigned startScan, unsigned lines
   return static_cast<int>(count);
 }
 
+std::vector<TPaletteEntry> ColorTableEntries(const TRGBQuad* table, std::size_t count) {
+  std::vector<TPaletteEntry> entries(count);
+  for (std::size_t i = 0; i < count; ++i) entries[i] = PaletteEntryOf(table[i]);
+  return entries;
+}
+
 TBitmapImage ImageFromDIB(const TBitmapInfo& info, const void* bits) {
   const TBitmapInfoHeader& header = info.bmiHeader;
   const int depth = header.biBitCount;
-  if (!SupportedDepth(depth) || header.biWidth < 0)
-    return TBitmapImage(0, 0, TDeviceFormat::TrueColor24(), TBitmapHandleType::bmDIB);
-  TDeviceFormat layout = depth == 16 ? TDeviceFormat::Rgb555()
-                         : depth == 24 ? TDeviceFormat::TrueColor24()
-                         : depth == 32 ? TDeviceFormat::TrueColor32()
-                                       : TDeviceFormat{depth, depth, 0, 0, 0, {}};
+  if (!TDeviceFormat::IsDIBDepth(depth) || header.biWidth < 0)
+    return TBitmapImage(0, 0, TDeviceFormat::DIB(24), TBitmapHandleType::bmDIB);
+  std::vector<TPaletteEntry> colors;
   if (depth <= 8) {
     const std::uint32_t size = 1u << depth;
-    const std::uint32_t used = header.biClrUsed && header.biClrUsed < size ? header.biClrUsed : size;
-    for (std::uint32_t i = 0; i < used; ++i) {
-      const TRGBQuad& q = ColorTable(&info)[i];
-      layout.colormap.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue, 0});
-    }
-    layout.colormap.resize(size);
+    const std::uint32_t used =
+        header.biClrUsed && header.biClrUsed < size ? header.biClrUsed : size;
+    colors = ColorTableEntries(ColorTable(&info), used);
   }
+  const TDeviceFormat layout = TDeviceFormat::DIB(depth, std::move(colors));
   const bool topDown = header.biHeight < 0;
   const int height = topDown ? -header.biHeight : header.biHeight;
   TBitmapImage image(header.biWidth, height, layout, TBitmapHandleType::bmDIB);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/graphics/bitmap_image.h"
 #include "platform/graphics/dc.h"
@@ -63,6 +64,9 @@ int GetDIBits(TDC& dc, const HBITMAP& bitmap, unsigned startScan, unsigned lines
 int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY,
                   int srcWidth, int srcHeight, const void* bits, const TBitmapInfo* info,
                   unsigned usage, std::uint32_t rop);
+
+// The first `count` entries of a colour table as palette entries.
+std::vector<TPaletteEntry> ColorTableEntries(const TRGBQuad* table, std::size_t count);
 
 // Builds an image from a DIB (header, colour table and bottom-up rows).
 TBitmapImage ImageFromDIB(const TBitmapInfo& info, const void* bits);

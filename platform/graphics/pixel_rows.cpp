@@ -78,16 +78,19 @@ void Convert16To24(const TBitmapImage& src, TBitmapImage& dst) {
   }
 }
 
-void Convert32To24(const TBitmapImage& src, TBitmapImage& dst) {
-  for (int y = 0; y < src.Height(); ++y) {
-    const std::uint8_t* s = src.Row(y);
-    std::uint8_t* d = dst.Row(y);
-    for (int x = 0; x < src.Width(); ++x, s += 4, d += 3) {
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-    }
+// Blue, green and red of each 32-bit pixel into 24 bits. The rows may
+// overlap when `d` starts no later than `s` (a conversion in place): each
+// pixel's three bytes then land no later than where they were read.
+void Copy32To24Row(const std::uint8_t* s, std::uint8_t* d, int width) {
+  for (int x = 0; x < width; ++x, s += 4, d += 3) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
   }
+}
+
+void Convert32To24(const TBitmapImage& src, TBitmapImage& dst) {
+  for (int y = 0; y < src.Height(); ++y) Copy32To24Row(src.Row(y), dst.Row(y), src.Width());
 }
 
 }  // namespace
@@ -201,20 +204,14 @@ TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& forma
 
 bool ConvertInPlace(TBitmapImage& image, const TDeviceFormat& format, TBitmapHandleType kind) {
   if (!(format == TDeviceFormat::TrueColor24()) || !IsStandard32(image.Format())) return false;
-  // Each 24-bit row starts no later than its 32-bit row and each pixel's
-  // three bytes land no later than where they were read, so walking forward
+  // Each 24-bit row starts no later than its 32-bit row, so walking forward
   // never overwrites a byte still to be read.
   const std::size_t stride32 = image.Stride();
   const std::size_t stride24 = RowBytes(image.Width(), 24);
   std::uint8_t* base = image.Bits().data();
   for (int y = 0; y < image.Height(); ++y) {
-    const std::uint8_t* s = base + static_cast<std::size_t>(y) * stride32;
-    std::uint8_t* d = base + static_cast<std::size_t>(y) * stride24;
-    for (int x = 0; x < image.Width(); ++x, s += 4, d += 3) {
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-    }
+    Copy32To24Row(base + static_cast<std::size_t>(y) * stride32,
+                  base + static_cast<std::size_t>(y) * stride24, image.Width());
     for (std::size_t pad = 3 * static_cast<std::size_t>(image.Width()); pad < stride24; ++pad)
       base[static_cast<std::size_t>(y) * stride24 + pad] = 0;
   }
@@ -232,12 +229,6 @@ std::uint32_t ColorToPixel(const TDeviceFormat& format, std::uint32_t color) {
 }
 
 namespace {
-
-TRect Normalized(TRect r) {
-  if (r.left > r.right) std::swap(r.left, r.right);
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-  return r;
-}
 
 // Source coordinate of destination offset `d` of `dn` over a source span of `sn`.
 inline int MapCoordinate(int start, long long d, long long sn, long long dn) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace kapto {
 
@@ -23,6 +24,13 @@ struct TRect {
 };
 
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+
+// The same rectangle with left <= right and top <= bottom.
+inline TRect Normalized(TRect r) {
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+  return r;
+}
 
 // A platform colour: 0x00BBGGRR, red in the lowest byte.
 using TColor = std::uint32_t;
@@ -53,5 +61,13 @@ struct TRGBQuad {
   std::uint8_t rgbReserved = 0;
   bool operator==(const TRGBQuad&) const = default;
 };
+
+// One colour in the other order.
+inline TRGBQuad RGBQuadOf(const TPaletteEntry& e) {
+  return {e.peBlue, e.peGreen, e.peRed, 0};
+}
+inline TPaletteEntry PaletteEntryOf(const TRGBQuad& q) {
+  return {q.rgbRed, q.rgbGreen, q.rgbBlue, 0};
+}
 
 }  // namespace kapto
