@@ -252,10 +252,16 @@ class Desktop:
             self._wait_menu_after(key, before)
 
     def menu_click(self, x, y, button=1):
-        """Clicks at (x, y) where a click opens a menu; waits until it is open."""
+        """Clicks at (x, y) where a press opens a menu (a drop-down button,
+        the tray icon), releasing only once the menu is open, as a hand
+        does: a release that comes too soon can close it again."""
         before = self.menus()
-        self.click_at(x, y, button)
-        self._wait_menu_after("a click at %d,%d" % (x, y), before)
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("mousedown", button)
+        try:
+            self._wait_menu_after("a press at %d,%d" % (x, y), before)
+        finally:
+            self.xdotool("mouseup", button)
 
     def choose(self, *keys):
         """Presses keys inside the open menu, the last one running an item,
@@ -274,6 +280,14 @@ class Desktop:
             data = result.stdout
             return data if result.returncode == 0 and data and data.startswith(magic) else None
         return wait_for("the clipboard to offer " + target, offered, timeout)
+
+    def grab(self, crop=None):
+        """Raw RGB bytes of a region (x, y, w, h) of the screen as it is now,
+        the whole screen by default: one program, no picture file."""
+        argv = ["import", "-window", "root"]
+        if crop:
+            argv += ["-crop", "%dx%d+%d+%d" % (crop[2], crop[3], crop[0], crop[1])]
+        return self.run(argv + ["-depth", "8", "rgb:-"], binary=True)
 
     def screenshot(self, path=None):
         path = path or os.path.join(self.root, "screen-%d.png" % time.monotonic_ns())
@@ -386,9 +400,10 @@ class Desktop:
 
     def ink_columns(self, png, crop, background=None):
         """The columns of a region holding something other than its
-        background colour (taken from its top-left pixel)."""
+        background colour (taken from its top-left pixel). `png` None reads
+        the screen as it is now."""
         x, y, w, h = crop
-        data = self.pixels(png, crop)
+        data = self.pixels(png, crop) if png else self.grab(crop)
         bg = background or data[0:3]
         columns = []
         for cx in range(w):
@@ -400,6 +415,7 @@ class Desktop:
         return columns
 
     def saturation(self, png, crop):
-        """The largest channel spread of any pixel: 0 for greys only."""
-        data = self.pixels(png, crop)
+        """The largest channel spread of any pixel: 0 for greys only. `png`
+        None reads the screen as it is now."""
+        data = self.pixels(png, crop) if png else self.grab(crop)
         return max(max(data[i:i + 3]) - min(data[i:i + 3]) for i in range(0, len(data), 3))

@@ -36,7 +36,7 @@ def click_button(d, name, button=1):
 def client_pixels(d):
     """What kapto's client area shows now."""
     x, y = d.client_origin(d.main)
-    return d.pixels(d.screenshot(), (x, y) + d.client_size(d.main))
+    return d.grab((x, y) + d.client_size(d.main))
 
 
 def status_bar(d, window):
@@ -95,7 +95,7 @@ def test_status_bar_hint(d):
     bar = status_bar(d, d.main)
 
     def ink():
-        return d.ink_columns(d.screenshot(), bar)
+        return d.ink_columns(None, bar)
 
     def ink_for(button):
         x, y = d.client_origin(d.main)
@@ -135,8 +135,7 @@ def test_capture_desktop_and_copy(d):
     # Zoom in three times: Zoom In greys out; Reset Zoom brings it back.
     def zoom_in_face():
         x, y = d.client_origin(d.main)
-        return d.saturation(d.screenshot(), (x + BUTTON_X["ZoomIn"] - 8, y + TOOLBAR_ICON_Y - 8,
-                                             16, 16))
+        return d.saturation(None, (x + BUTTON_X["ZoomIn"] - 8, y + TOOLBAR_ICON_Y - 8, 16, 16))
     wait_for("Zoom In enabled after the capture", lambda: zoom_in_face() > 60)
     # Each click zooms: the next waits until the picture has been redrawn.
     for _ in range(3):

@@ -106,9 +106,12 @@ class KaptoSession(unittest.TestCase):
         # where the window was), which must happen inside that pause.
 
         def clear_screen():
-            shot = d.screenshot()
-            if high_bits(d.pixels(shot, area), self.depth) == expected:
-                return d.pixels(shot, (0, 0) + SCREEN)
+            shown = d.grab()
+            x, y, w, h = area
+            row = SCREEN[0] * 3
+            there = b"".join(shown[(y + r) * row + x * 3:][:w * 3] for r in range(h))
+            if high_bits(there, self.depth) == expected:
+                return shown
             self.assertFalse(d.is_viewable(d.main), "kapto came back before its window had gone")
             return None
         screen = wait_for("the picture without kapto's window", clear_screen)
