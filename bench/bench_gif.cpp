@@ -91,6 +91,7 @@ int RunGif(int argc, char** argv) {
     TFileStream file(paths[1], TFileMode::fmCreate);
     TTimedStream timed(file);
     document->SaveToStream(timed);
+    file.Close();
     writing = timed.spent;
   } else {
     document->SaveToFile(paths[1]);

@@ -16,7 +16,7 @@ void TGIFEncoder::Encode(TStream& stream, int bitsPerPixel, int width, int heigh
   minCodeSize_ = static_cast<std::uint8_t>(bitsPerPixel <= 1 ? 2 : bitsPerPixel);
 
   initialCodeSize_ = minCodeSize_ + 1;
-  stream.Write(&minCodeSize_, 1);
+  stream.WriteBuffer(&minCodeSize_, 1);
   codeSize_ = initialCodeSize_;
   maxCode_ = LowMask(codeSize_);
   clearCode_ = 1 << minCodeSize_;
@@ -42,7 +42,7 @@ void TGIFEncoder::Encode(TStream& stream, int bitsPerPixel, int width, int heigh
   blockWriter_.reset();
 
   const std::uint8_t terminator = 0;
-  stream.Write(&terminator, 1);
+  stream.WriteBuffer(&terminator, 1);
 }
 
 void TGIFEncoder::EmitCode(int code) {

@@ -61,8 +61,8 @@ void TGIFHeader::SaveToStream(TStream& stream) {
                                       d.PackedFields,
                                       d.BackgroundColorIndex,
                                       d.AspectRatio};
-  stream.Write(signature, sizeof signature);
-  stream.Write(descriptor, sizeof descriptor);
+  stream.WriteBuffer(signature, sizeof signature);
+  stream.WriteBuffer(descriptor, sizeof descriptor);
   if (d.PackedFields & 0x80) colorMap_->SaveToStream(stream);
 }
 

@@ -17,6 +17,7 @@ void TGIFItem::LoadFromStream(TStream&) {
 void TGIFItem::SaveToFile(const std::string& fileName) {
   TFileStream stream(fileName, TFileMode::fmCreate);
   SaveToStream(stream);
+  stream.Close();
 }
 
 void TGIFItem::LoadFromFile(const std::string& fileName) {

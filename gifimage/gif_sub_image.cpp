@@ -382,7 +382,7 @@ void TGIFSubImage::SaveToStream(TStream& stream) {
                                   static_cast<std::uint8_t>(d.Height),
                                   static_cast<std::uint8_t>(d.Height >> 8),
                                   d.PackedFields};
-  stream.Write(bytes, sizeof bytes);
+  stream.WriteBuffer(bytes, sizeof bytes);
   colorMap_->SaveToStream(stream);
   Compress(stream);
 }

@@ -6,7 +6,7 @@ namespace kapto {
 
 void TGIFTrailer::SaveToStream(TStream& stream) {
   const std::uint8_t trailer = 0x3B;
-  stream.Write(&trailer, 1);
+  stream.WriteBuffer(&trailer, 1);
 }
 
 }  // namespace kapto

@@ -2,6 +2,7 @@
 
 #include "output/dib_print.h"
 #include "output/print_fit.h"
+#include "output/print_job.h"
 
 namespace kapto {
 
@@ -17,11 +18,11 @@ void TPrintCommands::Print1Click() {
 
   const TPrintPlacement place = FitToPage(c_.Printer.PageWidth(), c_.Printer.PageHeight(),
                                           workingCopy.Width(), workingCopy.Height());
-  c_.Printer.BeginDoc();
+  TPrintJob job(c_.Printer);
   dibPrint.PrintBitmap(c_.Printer.Canvas(), static_cast<std::uint16_t>(place.X),
                        static_cast<std::uint16_t>(place.Y), static_cast<std::uint16_t>(place.Width),
                        static_cast<std::uint16_t>(place.Height), workingCopy);
-  c_.Printer.EndDoc();
+  job.End();
 }
 
 void TPrintCommands::PrintSetup1Click() {

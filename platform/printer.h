@@ -16,6 +16,10 @@ class TPrinter {
   // Starts the job and its first page; EndDoc ends the page and the job.
   virtual void BeginDoc() = 0;
   virtual void EndDoc() = 0;
+  // Ends the running job without printing it where the system can still
+  // cancel it, else as EndDoc does. Raises nothing: it runs while an
+  // error that stopped the job is on its way to the user.
+  virtual void Abort() noexcept = 0;
   // The page's drawing surface while a job runs, origin at the top-left of
   // the printable area. Raises EPlatformError outside a job.
   virtual TCanvas& Canvas() = 0;

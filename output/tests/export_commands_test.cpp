@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "output/jpeg_image.h"
 #include "output/tests/output_fixtures.h"
 #include "platform/graphics/errors.h"
@@ -12,6 +14,20 @@ namespace {
 
 using testing::Bytes;
 using testing::ReadFile;
+
+struct TCommand {
+  const char* name;
+  void (TExportCommands::*run)();
+  const char* defaultExt;
+  const char* filter;
+  Bytes magic;  // how the file starts
+};
+
+const TCommand Commands[] = {
+    {"GIF", &TExportCommands::toGIF1Click, "GIF", "Gif File (*.GIF)|*.GIF", {'G', 'I', 'F', '8', '7', 'a'}},
+    {"BMP", &TExportCommands::toBMP1Click, "BMP", "Bitmap File (*.BMP)|*.BMP", {'B', 'M'}},
+    {"JPG", &TExportCommands::toJPG1Click, "JPG", "JPG File (*.JPG)|*.JPG", {0xFF, 0xD8, 0xFF}},
+};
 
 class ExportCommand : public testing::TempDirTest {
  protected:
@@ -28,33 +44,35 @@ class ExportCommand : public testing::TempDirTest {
     return ReadFile(Path(name));
   }
 
+  // Runs the command as the save fails: BMP and GIF raise "Stream write
+  // error", JPEG shows its own message. True when it failed so.
+  bool FailsToWrite(const TCommand& c) {
+    messages.messages.clear();
+    if (c.run == &TExportCommands::toJPG1Click) {
+      Run(c.run);
+      return messages.messages == std::vector<std::string>{"Unable To save jpg file"};
+    }
+    try {
+      Run(c.run);
+    } catch (const EStreamError& e) {
+      return std::string(e.what()) == "Stream write error";
+    }
+    return false;
+  }
+  // The names in `dir`, sorted.
+  static std::vector<std::string> Entries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
   TImage image;
   TMemorySavePictureDialog dialog;
   TMemoryMessageBox messages;
   int erased = 0;
   TExportCommands commands{{image, dialog, messages, [this] { ++erased; }}};
-};
-
-struct TCommand {
-  const char* name;
-  void (TExportCommands::*run)();
-  const char* defaultExt;
-  const char* filter;
-  Bytes magic;  // how the file starts
-  // Bytes at the end written with plain writes, whose count nobody checks
-  // (the GIF's block terminator and trailer).
-  std::size_t uncheckedTail;
-};
-
-const TCommand Commands[] = {
-    {"GIF",
-     &TExportCommands::toGIF1Click,
-     "GIF",
-     "Gif File (*.GIF)|*.GIF",
-     {'G', 'I', 'F', '8', '7', 'a'},
-     2},
-    {"BMP", &TExportCommands::toBMP1Click, "BMP", "Bitmap File (*.BMP)|*.BMP", {'B', 'M'}, 0},
-    {"JPG", &TExportCommands::toJPG1Click, "JPG", "JPG File (*.JPG)|*.JPG", {0xFF, 0xD8, 0xFF}, 0},
 };
 
 // Each command erases the selection before the dialog opens, and opens it
@@ -164,39 +182,52 @@ TEST_F(ExportCommand, AFileThatCannotBeCreated) {
   EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable To save jpg file"});
 }
 
-// A disk that fills up at byte K: BMP and GIF report "Stream write error",
-// JPEG its own message; every file keeps what was written. A GIF cut short
-// in its last two bytes goes unnoticed: they go out through plain writes.
-TEST_F(ExportCommand, ADiskThatFillsUp) {
-  Capture(70, 50);
+// A disk that fills up at any byte of the new file, over an existing file:
+// the save fails as each command reports it, the old file is byte-identical
+// and nothing is left beside it. The GIF crosses several sub-blocks.
+TEST_F(ExportCommand, ADiskThatFillsUpAtAnyByteKeepsTheOldFile) {
+  Capture(24, 16);
+  const Bytes old(3000, 'o');
   for (const TCommand& c : Commands) {
     SCOPED_TRACE(c.name);
-    const Bytes whole = SaveAs(c.run, std::string("whole.") + c.defaultExt);
-    for (std::size_t k :
-         {std::size_t{0}, std::size_t{1}, std::size_t{14}, whole.size() / 2, whole.size() - 1}) {
-      const std::string name = "short-" + std::to_string(k) + "." + c.defaultExt;
-      dialog.answer = Path(name);
-      messages.messages.clear();
+    const std::string name = std::string("picture.") + c.defaultExt;
+    const Bytes whole = SaveAs(c.run, name);
+    testing::WriteFile(Path(name), old);
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+      bool failed = false;
       {
         testing::TFileSizeLimit limit(k);
-        if (k >= whole.size() - c.uncheckedTail) {
-          Run(c.run);
-        } else if (c.run == &TExportCommands::toJPG1Click) {
-          Run(c.run);
-          EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable To save jpg file"});
-        } else {
-          try {
-            Run(c.run);
-            ADD_FAILURE() << "no error at byte " << k;
-          } catch (const EStreamError& e) {
-            EXPECT_STREQ(e.what(), "Stream write error");
-          }
-        }
+        failed = FailsToWrite(c);
       }
-      EXPECT_EQ(ReadFile(Path(name)),
-                Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(k)))
-          << "at byte " << k;
+      ASSERT_TRUE(failed) << "at byte " << k;
+      ASSERT_EQ(ReadFile(Path(name)), old) << "at byte " << k;
+      ASSERT_EQ(Entries(dir_), std::vector<std::string>{name}) << "at byte " << k;
     }
+    EXPECT_EQ(SaveAs(c.run, name), whole);
+    std::filesystem::remove(Path(name));
+  }
+}
+
+// The same on a real file system that runs out of room.
+TEST_F(ExportCommand, ARealFullDiskKeepsTheOldFile) {
+  const std::filesystem::path disk = dir_ / "disk";
+  std::filesystem::create_directory(disk);
+  const testing::TSmallDisk mounted(disk, 64 * 1024);
+  if (!mounted.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  Capture(200, 100);
+  const Bytes old(5000, 'o');
+  for (const TCommand& c : Commands) {
+    SCOPED_TRACE(c.name);
+    const std::string target = (disk / (std::string("picture.") + c.defaultExt)).string();
+    ASSERT_GT(SaveAs(c.run, std::string("whole.") + c.defaultExt).size(), 3 * 4096u);
+    testing::WriteFile(target, old);
+    testing::FillDiskLeaving(disk / "filler", 2 * 4096);
+    dialog.answer = target;
+    EXPECT_TRUE(FailsToWrite(c));
+    EXPECT_EQ(ReadFile(target), old);
+    EXPECT_EQ(Entries(disk), (std::vector<std::string>{"filler", std::string("picture.") + c.defaultExt}));
+    std::filesystem::remove(disk / "filler");
+    std::filesystem::remove(target);
   }
 }
 

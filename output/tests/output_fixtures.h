@@ -3,8 +3,11 @@
 // limit that makes real writes come up short.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -41,6 +44,11 @@ void MakeBitmap(TBitmap& bitmap, TPixelFormat format, int width, int height, F c
 inline Bytes ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The bitmap's pixels as a binary PPM (via a 24-bit copy, as the JPEG
@@ -102,5 +110,39 @@ class TFileSizeLimit {
   rlimit saved_{};
   sighandler_t oldHandler_;
 };
+
+// A small tmpfs on `dir` while alive, mounted in a mount namespace of this
+// process's own so that nobody else sees it. Mounting needs root; Mounted()
+// says whether it worked.
+class TSmallDisk {
+ public:
+  TSmallDisk(const std::filesystem::path& dir, std::size_t bytes) : dir_(dir) {
+    mounted_ = ::unshare(CLONE_NEWNS) == 0 &&
+               ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               ::mount("tmpfs", dir.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) == 0;
+  }
+  ~TSmallDisk() {
+    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+  }
+  TSmallDisk(const TSmallDisk&) = delete;
+  TSmallDisk& operator=(const TSmallDisk&) = delete;
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::filesystem::path dir_;
+  bool mounted_ = false;
+};
+
+// Fills the disk with the file `path`, then gives `spare` bytes back.
+inline void FillDiskLeaving(const std::filesystem::path& path, off_t spare) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  const std::vector<char> block(4096, 'f');
+  off_t size = 0;
+  for (ssize_t n; (n = ::write(fd, block.data(), block.size())) > 0;) size += n;
+  EXPECT_GT(size, spare);
+  EXPECT_EQ(::ftruncate(fd, size - spare), 0);
+  ::close(fd);
+}
 
 }  // namespace kapto::testing

@@ -110,6 +110,27 @@ TEST_F(PrintCommand, AFailedTransferStillEndsTheJob) {
   EXPECT_EQ(printer.pages[1].size(), 1u);
 }
 
+// A step inside the job that raises (here the page's device context)
+// aborts the job and reaches the caller, the default error report; the
+// printer is free again and the next Print prints.
+TEST_F(PrintCommand, AnErrorInsideTheJobAbortsItAndTheNextPrintPrints) {
+  Capture(5, 3);
+  printer.canvasFailures = 1;
+  try {
+    commands.Print1Click();
+    ADD_FAILURE() << "no error";
+  } catch (const EOutOfResources& e) {
+    EXPECT_STREQ(e.what(), "Out of system resources");
+  }
+  EXPECT_FALSE(printer.printing);
+  EXPECT_EQ(printer.abortCount, 1);
+  EXPECT_TRUE(printer.pages.empty());
+  commands.Print1Click();
+  ASSERT_EQ(printer.pages.size(), 1u);
+  EXPECT_EQ(printer.pages[0].size(), 1u);
+  EXPECT_EQ(printer.abortCount, 1);
+}
+
 TEST_F(PrintCommand, CancellingPrintsNothingAndSetupOnlyShowsItsDialog) {
   Capture(4, 4);
   printDialog.confirm = false;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/graphics/errors.h"
+#include "platform/graphics/file_replacement.h"
 
 namespace kapto {
 
@@ -47,8 +48,8 @@ std::string ExpandFileName(const std::string& path) {
 
 TFileStream::TFileStream(const std::string& path, TFileMode mode) {
   if (mode == TFileMode::fmCreate) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw EFCreateError(ExpandFileName(path));
+    replacement_ = std::make_unique<TFileReplacement>(path);
+    fd_ = replacement_->Descriptor();
   } else {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) throw EFOpenError(ExpandFileName(path));
@@ -56,13 +57,18 @@ TFileStream::TFileStream(const std::string& path, TFileMode mode) {
 }
 
 TFileStream::~TFileStream() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && !replacement_) ::close(fd_);
 }
 
 void TFileStream::Close() {
   const int fd = fd_;
   fd_ = -1;
-  if (fd >= 0 && ::close(fd) != 0) throw EStreamError("Stream write error");
+  if (replacement_) {
+    const std::unique_ptr<TFileReplacement> replacement = std::move(replacement_);
+    replacement->Commit();
+  } else if (fd >= 0 && ::close(fd) != 0) {
+    throw EStreamError("Stream write error");
+  }
 }
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {

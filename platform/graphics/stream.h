@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,18 +39,24 @@ class TStream {
   void WriteGatherBuffer(TPieces pieces);
 };
 
+class TFileReplacement;
+
 enum class TFileMode { fmCreate, fmOpenRead };
 
-// A stream over a file. fmCreate creates the file or empties it
-// ("Cannot create file %s", the path made absolute); fmOpenRead opens an
-// existing file ("Cannot open file %s"). The file is closed by the destructor.
+// A stream over a file. fmCreate writes a new file that takes the path's
+// place only when Close() succeeds; until then an existing file stays as
+// it was ("Cannot create file %s", the path made absolute, when it cannot
+// be written). fmOpenRead opens an existing file ("Cannot open file %s").
 class TFileStream final : public TStream {
  public:
   TFileStream(const std::string& path, TFileMode mode);
+  // Without a successful Close() a created file is dropped, leaving the
+  // path as it was; a file opened for reading is closed.
   ~TFileStream() override;
   // Closes the file, raising "Stream write error" when the system reports
   // that data written could not be stored (some file systems tell only
-  // now). The destructor closes quietly when this was not called.
+  // now). A created file then replaces what the path held ("Cannot create
+  // file %s" when it cannot); on any failure the path keeps its old file.
   void Close();
 
   std::size_t Read(void* buffer, std::size_t count) override;
@@ -60,6 +67,7 @@ class TFileStream final : public TStream {
   std::int64_t Size() const override;
 
  private:
+  std::unique_ptr<TFileReplacement> replacement_;  // fmCreate only
   int fd_ = -1;
 };
 

@@ -49,8 +49,21 @@ void TMemoryPrinter::EndDoc() {
   dc_.reset();
 }
 
+void TMemoryPrinter::Abort() noexcept {
+  if (!printing) return;
+  printing = false;
+  ++abortCount;
+  canvas_.reset();
+  dc_.reset();
+  pages.pop_back();
+}
+
 TCanvas& TMemoryPrinter::Canvas() {
   if (!printing) throw EPlatformError("Printing not in progress");
+  if (canvasFailures > 0) {
+    --canvasFailures;
+    throw EOutOfResources("Out of system resources");
+  }
   return *canvas_;
 }
 

@@ -22,6 +22,7 @@ class TMemoryPrinter final : public TPrinter {
   int PageHeight() override { return height_; }
   void BeginDoc() override;  // raises EPlatformError while a job runs
   void EndDoc() override;
+  void Abort() noexcept override;  // drops the running job's page
   TCanvas& Canvas() override;
 
   // One image drawn on the page: the source as the device received it, the
@@ -38,6 +39,10 @@ class TMemoryPrinter final : public TPrinter {
   std::vector<TPage> pages;
   bool printing = false;
   int beginCount = 0;
+  int abortCount = 0;
+  // So many next Canvas() calls raise, as when the system cannot give the
+  // page's device context.
+  int canvasFailures = 0;
   // Drawing on the page fails as when the system runs out of memory.
   bool failDrawing = false;
 

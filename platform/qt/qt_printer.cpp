@@ -40,6 +40,17 @@ void TQtPrinter::EndDoc() {
   painter_.reset();
 }
 
+void TQtPrinter::Abort() noexcept {
+  if (!painter_) return;
+  canvas_.reset();
+  dc_.reset();
+  // Not every print engine can cancel; ending the painter then sends what
+  // was drawn, and either way the printer is free again.
+  printer_.abort();
+  painter_->end();
+  painter_.reset();
+}
+
 TCanvas& TQtPrinter::Canvas() {
   if (!canvas_) throw EPlatformError("Printer is not currently printing");
   return *canvas_;

@@ -24,6 +24,7 @@ class TQtPrinter final : public TPrinter {
   // cannot start, "Printing in progress" while one runs.
   void BeginDoc() override;
   void EndDoc() override;
+  void Abort() noexcept override;
   TCanvas& Canvas() override;
 
  private:

@@ -5,6 +5,10 @@ tray host (trayer) and, when asked, a backdrop picture covering the screen,
 with a private HOME and XDG directories; it starts kapto there, drives it
 with xdotool and reads back with xprop, xwininfo, xclip and screenshots.
 Everything it started is stopped when it closes.
+
+Nothing here sleeps for a guessed time: every step waits for what it
+needs to see (a window mapped, a menu open, the clipboard owned), so the
+tests hold on a loaded machine.
 """
 
 import os
@@ -18,6 +22,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
+# The exit status of a test that cannot run here; ctest counts it as
+# skipped (SKIP_RETURN_CODE).
+SKIP = 77
 
 
 class Failure(AssertionError):
@@ -34,6 +41,20 @@ def wait_for(what, probe, timeout=20.0, interval=0.1):
         if time.monotonic() > end:
             raise Failure("timed out waiting for " + what)
         time.sleep(interval)
+
+
+def wait_stable(what, probe, timeout=20.0):
+    """Polls probe() until two readings in a row agree; returns that
+    reading. For what settles over a few frames (a
+    hint painted, a picture redrawn)."""
+    last = [object()]
+
+    def settled():
+        value = probe()
+        same = value == last[0]
+        last[0] = value
+        return (value,) if same else None
+    return wait_for(what, settled, timeout)[0]
 
 
 class Desktop:
@@ -192,6 +213,82 @@ class Desktop:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
+    def click_at(self, x, y, button=1):
+        """Moves the pointer to (x, y), waits until it is there, clicks."""
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", button)
+
+    # --- menus ------------------------------------------------------------
+
+    def menus(self):
+        """kapto's pop-up menus on the screen (window ids, sorted): its
+        shown windows that sit on the root itself, where only windows the
+        window manager does not frame (pop-ups) are, tooltips left out.
+        (Not every Qt menu says it is one in its window type.)"""
+        if not self.kapto:
+            return []
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.kapto.pid)],
+                       check=False)
+        shown = [int(v) for v in out.split()]
+        if not shown:
+            return []
+        tree = self.run(["xwininfo", "-root", "-children"], check=False)
+        on_root = {int(m, 16) for m in re.findall(r"^\s+(0x[0-9a-f]+) ", tree, re.M)}
+        return sorted(w for w in shown if w in on_root and "TOOLTIP" not in self.run(
+            ["xprop", "-id", str(w), "_NET_WM_WINDOW_TYPE"], check=False))
+
+    def _wait_menu_after(self, what, before):
+        def changed():
+            now = self.menus()
+            return now if now and now != before else None
+        return wait_for("a menu opened by " + what, changed)
+
+    def menu_key(self, *keys):
+        """Presses keys that each open a menu or move to another one (alt+f,
+        Left, Right on a submenu), waiting after each until it is open."""
+        for key in keys:
+            before = self.menus()
+            self.key(key)
+            self._wait_menu_after(key, before)
+
+    def menu_click(self, x, y, button=1):
+        """Clicks at (x, y) where a press opens a menu (a drop-down button,
+        the tray icon), releasing only once the menu is open, as a hand
+        does: a release that comes too soon can close it again."""
+        before = self.menus()
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("mousedown", button)
+        try:
+            self._wait_menu_after("a press at %d,%d" % (x, y), before)
+        finally:
+            self.xdotool("mouseup", button)
+
+    def choose(self, *keys):
+        """Presses keys inside the open menu, the last one running an item,
+        and waits until every menu has closed."""
+        self.key(*keys)
+        wait_for("the menus closed", lambda: not self.menus())
+
+    # --- clipboard --------------------------------------------------------
+
+    def clipboard(self, target, magic=b"", timeout=20):
+        """The clipboard's content as `target` once its owner offers it (and
+        it starts with `magic`)."""
+        def offered():
+            result = subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"],
+                                    env=self.env, capture_output=True, timeout=30)
+            data = result.stdout
+            return data if result.returncode == 0 and data and data.startswith(magic) else None
+        return wait_for("the clipboard to offer " + target, offered, timeout)
+
+    def grab(self, crop=None):
+        """Raw RGB bytes of a region (x, y, w, h) of the screen as it is now,
+        the whole screen by default: one program, no picture file."""
+        argv = ["import", "-window", "root"]
+        if crop:
+            argv += ["-crop", "%dx%d+%d+%d" % (crop[2], crop[3], crop[0], crop[1])]
+        return self.run(argv + ["-depth", "8", "rgb:-"], binary=True)
+
     def screenshot(self, path=None):
         path = path or os.path.join(self.root, "screen-%d.png" % time.monotonic_ns())
         self.run(["import", "-window", "root", path])
@@ -303,9 +400,10 @@ class Desktop:
 
     def ink_columns(self, png, crop, background=None):
         """The columns of a region holding something other than its
-        background colour (taken from its top-left pixel)."""
+        background colour (taken from its top-left pixel). `png` None reads
+        the screen as it is now."""
         x, y, w, h = crop
-        data = self.pixels(png, crop)
+        data = self.pixels(png, crop) if png else self.grab(crop)
         bg = background or data[0:3]
         columns = []
         for cx in range(w):
@@ -317,6 +415,7 @@ class Desktop:
         return columns
 
     def saturation(self, png, crop):
-        """The largest channel spread of any pixel: 0 for greys only."""
-        data = self.pixels(png, crop)
+        """The largest channel spread of any pixel: 0 for greys only. `png`
+        None reads the screen as it is now."""
+        data = self.pixels(png, crop) if png else self.grab(crop)
         return max(max(data[i:i + 3]) - min(data[i:i + 3]) for i in range(0, len(data), 3))

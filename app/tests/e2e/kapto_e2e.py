@@ -11,10 +11,9 @@ Each TEST starts its own Xvfb, openbox, trayer and kapto (see harness.py).
 import argparse
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN, Desktop, Failure, wait_for  # noqa: E402
+from harness import SCREEN, Desktop, Failure, wait_for, wait_stable  # noqa: E402
 
 FORM = (369, 123, 483, 340)
 TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixels
@@ -22,7 +21,6 @@ TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixel
 # the bar's border, buttons 29 wide (Save 43 with its arrow), separators 8.
 BUTTON_X = {"Open": 20, "Save": 50, "Print": 92, "Copy": 129, "ZoomIn": 166,
             "ZoomOut": 195, "ResetZoom": 224, "Desktop": 261, "Window": 290}
-CAPTURE_PAUSE = 2.5
 
 
 def check(condition, message):
@@ -32,9 +30,13 @@ def check(condition, message):
 
 def click_button(d, name, button=1):
     x, y = d.client_origin(d.main)
-    d.xdotool("mousemove", x + BUTTON_X[name], y + TOOLBAR_ICON_Y)
-    time.sleep(0.2)
-    d.xdotool("click", button)
+    d.click_at(x + BUTTON_X[name], y + TOOLBAR_ICON_Y, button)
+
+
+def client_pixels(d):
+    """What kapto's client area shows now."""
+    x, y = d.client_origin(d.main)
+    return d.grab((x, y) + d.client_size(d.main))
 
 
 def status_bar(d, window):
@@ -50,16 +52,14 @@ def focus_main(d):
 
 
 def capture_finished(d):
-    """Waits for a capture: the window comes back after its pause."""
-    time.sleep(CAPTURE_PAUSE)
-    wait_for("the window back after the capture", lambda: d.is_viewable(d.main), timeout=20)
-    time.sleep(0.5)
+    """Waits for a capture: the window hides for its pause and comes back."""
+    wait_for("the window hidden for the capture", lambda: not d.is_viewable(d.main))
+    wait_for("the window back after the capture", lambda: d.is_viewable(d.main), timeout=30)
 
 
 def clipboard_png(d):
     path = os.path.join(d.root, "clipboard.png")
-    data = d.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], binary=True)
-    check(data[:8] == b"\x89PNG\r\n\x1a\n", "no PNG on the clipboard")
+    data = d.clipboard("image/png", b"\x89PNG\r\n\x1a\n")
     with open(path, "wb") as f:
         f.write(data)
     return path
@@ -80,9 +80,10 @@ def test_first_start(d):
     """First start: the form's bounds, no message, the key made empty."""
     d.start_kapto()
     wait_for("the form's bounds", lambda: d.outer(d.main) == FORM, timeout=10)
-    time.sleep(1)
+    # The key is made while the form is created, before any message could come.
+    wait_for("the settings key", lambda: os.path.exists(d.settings_file))
+    focus_main(d)
     check(only_main_window(d), "a message box came up at the first start")
-    check(os.path.exists(d.settings_file), "the settings key was not created")
     check(d.stored_placement() == {}, "values stored at the first start")
     check(d.in_client_list(d.main), "no taskbar entry")
 
@@ -93,14 +94,18 @@ def test_status_bar_hint(d):
     focus_main(d)
     bar = status_bar(d, d.main)
 
+    def ink():
+        return d.ink_columns(None, bar)
+
     def ink_for(button):
-        click_free = d.client_origin(d.main)
-        d.xdotool("mousemove", click_free[0] + 200, click_free[1] + 150)
-        time.sleep(0.3)
-        if button:
-            d.xdotool("mousemove", click_free[0] + BUTTON_X[button], click_free[1] + TOOLBAR_ICON_Y)
-        time.sleep(0.6)
-        return d.ink_columns(d.screenshot(), bar)
+        x, y = d.client_origin(d.main)
+        d.xdotool("mousemove", "--sync", x + 200, y + 150)
+        wait_for("the status bar cleared", lambda: not ink())
+        if not button:
+            return wait_stable("the status bar settled", ink)
+        d.xdotool("mousemove", "--sync", x + BUTTON_X[button], y + TOOLBAR_ICON_Y)
+        wait_for("a hint for " + button, ink)
+        return wait_stable("the hint for %s drawn" % button, ink)
 
     nothing = ink_for(None)
     desktop = ink_for("Desktop")
@@ -121,7 +126,6 @@ def test_capture_desktop_and_copy(d):
     capture_finished(d)
     focus_main(d)
     d.key("ctrl+c")
-    time.sleep(0.5)
     copied = clipboard_png(d)
     size = d.run(["identify", "-format", "%wx%h", copied]).strip()
     check(size == "%dx%d" % SCREEN, "the clipboard holds %s, not the screen" % size)
@@ -131,19 +135,18 @@ def test_capture_desktop_and_copy(d):
     # Zoom in three times: Zoom In greys out; Reset Zoom brings it back.
     def zoom_in_face():
         x, y = d.client_origin(d.main)
-        return d.saturation(d.screenshot(), (x + BUTTON_X["ZoomIn"] - 8, y + TOOLBAR_ICON_Y - 8,
-                                             16, 16))
-    check(zoom_in_face() > 60, "Zoom In is not enabled after the capture")
+        return d.saturation(None, (x + BUTTON_X["ZoomIn"] - 8, y + TOOLBAR_ICON_Y - 8, 16, 16))
+    wait_for("Zoom In enabled after the capture", lambda: zoom_in_face() > 60)
+    # Each click zooms: the next waits until the picture has been redrawn.
     for _ in range(3):
+        before = wait_stable("the picture drawn", lambda: client_pixels(d))
         click_button(d, "ZoomIn")
-        time.sleep(0.3)
-    d.xdotool("mousemove_relative", 0, 120)
-    time.sleep(0.4)
-    check(zoom_in_face() < 30, "Zoom In still enabled at the largest zoom")
+        wait_for("the picture zoomed", lambda: client_pixels(d) != before)
+    d.xdotool("mousemove_relative", "--sync", 0, 120)
+    wait_for("Zoom In disabled at the largest zoom", lambda: zoom_in_face() < 30)
     click_button(d, "ResetZoom")
-    d.xdotool("mousemove_relative", 0, 120)
-    time.sleep(0.4)
-    check(zoom_in_face() > 60, "Reset Zoom did not enable Zoom In")
+    d.xdotool("mousemove_relative", "--sync", 0, 120)
+    wait_for("Zoom In enabled by Reset Zoom", lambda: zoom_in_face() > 60)
 
 
 def minimise_to_tray(d):
@@ -160,15 +163,11 @@ def test_tray_capture_while_hidden(d):
     """Minimised to the tray, capture from the tray pop-up: window shown."""
     d.start_kapto()
     icon = minimise_to_tray(d)
-    d.xdotool("mousemove", *icon)
-    time.sleep(0.3)
-    d.xdotool("click", 3)
-    time.sleep(0.8)
-    d.key("Down", "Down", "Return")  # Get Window, Get Desktop
-    capture_finished(d)
-    check(d.is_viewable(d.main), "the window is not shown after the capture")
+    d.menu_click(*icon, button=3)
+    d.choose("Down", "Down", "Return")  # Get Window, Get Desktop
+    wait_for("the window back after the capture", lambda: d.is_viewable(d.main), timeout=30)
+    focus_main(d)
     d.key("ctrl+c")
-    time.sleep(0.5)
     size = d.run(["identify", "-format", "%wx%h", clipboard_png(d)]).strip()
     check(size == "%dx%d" % SCREEN, "the desktop was not captured (%s)" % size)
 
@@ -178,11 +177,10 @@ def test_minimise_to_tray_and_restore(d):
     d.start_kapto()
     d.xdotool("windowmove", d.main, 200, 150)
     d.xdotool("windowsize", d.main, 520, 380)
-    time.sleep(0.5)
-    before = d.outer(d.main)
+    wait_for("the new size", lambda: d.client_size(d.main) == (520, 380))
+    before = wait_stable("the window placed", lambda: d.outer(d.main))
     icon = minimise_to_tray(d)
-    d.xdotool("mousemove", *icon)
-    time.sleep(0.2)
+    d.xdotool("mousemove", "--sync", *icon)
     d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
     wait_for("the window back", lambda: d.is_viewable(d.main))
     wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
@@ -193,9 +191,8 @@ def test_about_box(d):
     """The about box opens centred with OK focused; Enter closes it."""
     d.start_kapto()
     focus_main(d)
-    d.key("alt+h")
-    time.sleep(0.4)
-    d.key("a")
+    d.menu_key("alt+h")
+    d.choose("a")
     about = d.wait_for_window("^About$")
     x, y, w, h = d.outer(about)
     cx, cy = x + w // 2, y + h // 2
@@ -210,9 +207,8 @@ def test_help_opens_book(d):
     """Help opens the installed book at #general in the user's browser."""
     d.start_kapto()
     focus_main(d)
-    d.key("alt+h")
-    time.sleep(0.4)
-    d.key("Return")
+    d.menu_key("alt+h")
+    d.choose("Return")
     wait_for("the browser started", lambda: os.path.exists(d.browser_log))
     url = wait_for("the browser's argument", lambda: open(d.browser_log).read().strip())
     check(url.startswith("file://") and url.endswith("/kapto.html#general"),
@@ -228,8 +224,7 @@ def test_placement_kept_between_runs(d):
     wait_for("the new size", lambda: d.outer(d.main)[2:] == (562, 425))
     moved = d.outer(d.main)
     focus_main(d)
-    d.key("alt+f")
-    time.sleep(0.4)
+    d.menu_key("alt+f")
     d.key("x")
     check(d.wait_exit() == 0, "kapto ended badly")
     stored = d.stored_placement()
@@ -255,7 +250,8 @@ def test_stored_edge_cases(d):
     d.start_kapto()
     wait_for("Top applied, the rest not",
              lambda: d.outer(d.main) == (FORM[0], 200, FORM[2], FORM[3]), timeout=10)
-    time.sleep(0.5)
+    # The values are read before the window is shown; a message would be up now.
+    focus_main(d)
     check(only_main_window(d), "a message box came up for a bad value")
 
     focus_main(d)
@@ -304,34 +300,29 @@ def test_screenshots(d, shots=None):
     x, y, w, h = d.outer(d.main)
 
     def shot(name, crop):
-        full = d.screenshot()
+        # The picture once two screenshots in a row agree: drawing has ended.
+        full = [None]
+
+        def region():
+            full[0] = d.screenshot()
+            return d.pixels(full[0], crop)
+        wait_stable("%s drawn" % name, region)
         cx, cy, cw, ch = crop
-        d.run(["convert", full, "-crop", "%dx%d+%d+%d" % (cw, ch, cx, cy), "+repage",
+        d.run(["convert", full[0], "-crop", "%dx%d+%d+%d" % (cw, ch, cx, cy), "+repage",
                os.path.join(shots, name)])
 
-    d.xdotool("mousemove", x + w - 20, y + h - 40)
-    time.sleep(0.5)
+    d.xdotool("mousemove", "--sync", x + w - 20, y + h - 40)
     shot("main-window.png", (x, y, w, h))
-    d.key("alt+f")
-    time.sleep(0.4)
-    d.key("Right")
-    time.sleep(0.6)
+    d.menu_key("alt+f", "Right")
     shot("file-export-menu.png", (x, y, w, h))
-    d.key("Escape", "Escape", "Escape")
-    time.sleep(0.4)
+    d.choose("Escape", "Escape", "Escape")
     cx, cy = d.client_origin(d.main)
-    d.xdotool("mousemove", cx + 71, cy + TOOLBAR_ICON_Y)
-    time.sleep(0.2)
-    d.xdotool("click", 1)
-    time.sleep(0.6)
+    d.menu_click(cx + 71, cy + TOOLBAR_ICON_Y)
     shot("save-drop-down.png", (x, y, w, h))
-    d.key("Escape")
-    time.sleep(0.3)
-    d.key("alt+h")
-    time.sleep(0.4)
-    d.key("a")
+    d.choose("Escape")
+    d.menu_key("alt+h")
+    d.choose("a")
     about = d.wait_for_window("^About$")
-    time.sleep(0.5)
     shot("about-box.png", d.outer(about))
     d.key("Return")
     check(all(os.path.getsize(os.path.join(shots, n)) > 1000 for n in

@@ -14,9 +14,8 @@ import os
 import struct
 import subprocess
 import sys
-import unittest
 
-from session import SCREEN, KaptoSession, read_ppm, write_ppm
+from session import SCREEN, KaptoSession, main, read_ppm, write_ppm
 
 
 class ExportTest(KaptoSession):
@@ -109,4 +108,4 @@ if __name__ == "__main__":
     parser.add_argument("--depth", type=int, default=24)
     args, rest = parser.parse_known_args()
     ExportTest.depth = args.depth
-    unittest.main(argv=[sys.argv[0]] + rest)
+    main([sys.argv[0]] + rest)

@@ -19,7 +19,7 @@ import tempfile
 import time
 import unittest
 
-from session import SCREEN, KaptoSession, wait_for
+from session import SCREEN, KaptoSession, main, wait_for
 
 QUEUE = "kapto-pdf"
 PPD = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"
@@ -83,31 +83,42 @@ class PrintTest(KaptoSession):
     def tearDownClass(cls):
         cls.cups.close()
 
-    def new_pdf(self, before):
-        def settled():
-            fresh = sorted(set(glob.glob(os.path.join(self.pdf_dir, "*.pdf"))) - before)
-            if not fresh:
-                return None
-            size = os.path.getsize(fresh[-1])
-            time.sleep(0.5)
-            return fresh[-1] if size > 0 and os.path.getsize(fresh[-1]) == size else None
-        path = wait_for("the printed PDF", settled, timeout=90)
+    def new_pdf(self, since):
+        """The PDF written after `since` (a time.time_ns() value), once it is
+        whole. cups-pdf names its files after the job number, which starts
+        again with every CUPS server: a name may well be taken already, so
+        the file is found by its time, not its name."""
+        def written():
+            for path in glob.glob(os.path.join(self.pdf_dir, "*.pdf")):
+                try:
+                    if os.stat(path).st_mtime_ns < since:
+                        continue
+                    with open(path, "rb") as f:
+                        data = f.read()
+                except OSError:
+                    continue
+                # A PDF ends with its end-of-file marker once fully written.
+                if data.rstrip().endswith(b"%%EOF"):
+                    return path
+            return None
+        path = wait_for("the printed PDF", written, timeout=90)
         self.addCleanup(os.remove, path)
         return path
 
     def test_print_fits_and_centres_the_picture(self):
         d = self.desktop
+        # Taken seconds before the job, so that the file system's coarse
+        # clock cannot date the page before it.
+        since = time.time_ns()
         self.capture_desktop()
-        before = set(glob.glob(os.path.join(self.pdf_dir, "*.pdf")))
 
         self.activate()
-        d.key("alt+f")
-        d.key("Down")  # from Export Image to Print
-        d.key("Return")
+        d.menu_key("alt+f")
+        d.choose("Down", "Return")  # from Export Image to Print
         dialog = d.wait_for_window("^Print$")
         d.xdotool("windowactivate", "--sync", dialog)
         d.key("Return")
-        pdf = self.new_pdf(before)
+        pdf = self.new_pdf(since)
 
         page_png = os.path.join(d.root, "page")
         subprocess.run(["pdftoppm", "-r", "60", "-singlefile", "-png", pdf, page_png], check=True)
@@ -142,4 +153,4 @@ class PrintTest(KaptoSession):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    main()

@@ -6,15 +6,14 @@ dialog, dismiss a message box."""
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "..", "app", "tests", "e2e"))
-from harness import SCREEN, Desktop, wait_for  # noqa: E402,F401
+from harness import SCREEN, SKIP, Desktop, wait_for  # noqa: E402,F401
 
 
-def write_pattern(path):
+def pattern_pixels():
     """Gradients, hard edges and fine detail, so that every format has work."""
     w, h = SCREEN
     rows = []
@@ -28,8 +27,19 @@ def write_pattern(path):
             else:
                 row += bytes(((x * 3) % 256, (y * 5) % 256, (x * y) % 256))
         rows.append(bytes(row))
-    with open(path, "wb") as f:
-        f.write(b"P6\n%d %d\n255\n" % (w, h) + b"".join(rows))
+    return b"".join(rows)
+
+
+def high_bits(rgb, depth):
+    """The bits of each channel a screen of `depth` keeps: what a
+    screenshot of it says for sure, however the tool widens them."""
+    if depth != 16:
+        return rgb
+    five = bytes(v & 0xF8 for v in range(256))
+    six = bytes(v & 0xFC for v in range(256))
+    out = bytearray(rgb.translate(five))
+    out[1::3] = rgb[1::3].translate(six)
+    return bytes(out)
 
 
 def write_ppm(path, rgb):
@@ -66,10 +76,12 @@ class KaptoSession(unittest.TestCase):
         self.dir = os.path.join(d.root, "out")
         os.makedirs(self.dir)
         pattern = os.path.join(d.root, "pattern.ppm")
-        write_pattern(pattern)
+        self.pattern = pattern_pixels()
+        write_ppm(pattern, self.pattern)
         d._start(["display", "-title", "kapto-backdrop", "-geometry", "+0+0", pattern])
         backdrop = d.wait_for_window("^kapto-backdrop$")
-        wait_for("the picture in place", lambda: max(d.client_origin(backdrop)) <= 1)
+        self.backdrop_origin = wait_for("the picture in place", lambda: (
+            lambda origin: origin if max(origin) <= 1 else None)(d.client_origin(backdrop)))
         d.start_kapto()
 
     # --- driving kapto ------------------------------------------------------
@@ -84,25 +96,50 @@ class KaptoSession(unittest.TestCase):
         """Capture > DeskTop; answers the screen as kapto saw it (RGB)."""
         d = self.desktop
         self.activate()
-        d.key("alt+f")
-        d.key("Left")
-        d.key("Left")
-        d.key("Return")
+        area = self.picture_area(d.outer(d.main))
+        expected = high_bits(self.pattern_at(area), self.depth)
+        d.menu_key("alt+f", "Left", "Left")
+        d.choose("Return")
         wait_for("kapto to hide", lambda: not d.is_viewable(d.main))
-        time.sleep(1.0)  # inside the pause before kapto reads the screen
-        screen = d.pixels(d.screenshot(), (0, 0) + SCREEN)
+        # Kapto reads the screen at the end of its pause. The screen is taken
+        # here once kapto's window has gone from it (the picture shows again
+        # where the window was), which must happen inside that pause.
+
+        def clear_screen():
+            shown = d.grab()
+            x, y, w, h = area
+            row = SCREEN[0] * 3
+            there = b"".join(shown[(y + r) * row + x * 3:][:w * 3] for r in range(h))
+            if high_bits(there, self.depth) == expected:
+                return shown
+            self.assertFalse(d.is_viewable(d.main), "kapto came back before its window had gone")
+            return None
+        screen = wait_for("the picture without kapto's window", clear_screen)
         wait_for("kapto to come back", lambda: d.is_viewable(d.main), timeout=30)
         return widen_565(screen) if self.depth == 16 else screen
+
+    def picture_area(self, bounds):
+        """The part of `bounds` (x, y, w, h) that the backdrop picture covers."""
+        ox, oy = self.backdrop_origin
+        x, y, w, h = bounds
+        left, top = max(x, ox), max(y, oy)
+        right, bottom = min(x + w, ox + SCREEN[0]), min(y + h, oy + SCREEN[1])
+        return (left, top, right - left, bottom - top)
+
+    def pattern_at(self, area):
+        """The picture's pixels shown in `area` of the screen."""
+        ox, oy = self.backdrop_origin
+        x, y, w, h = area
+        row = SCREEN[0] * 3
+        return b"".join(self.pattern[(y - oy + r) * row + (x - ox) * 3:][:w * 3]
+                        for r in range(h))
 
     def export_from_file_menu(self, item):
         """File > Export Image > item (0 GIF, 1 BMP, 2 JPG)."""
         d = self.desktop
         self.activate()
-        d.key("alt+f")
-        d.key("Right")
-        for _ in range(item):
-            d.key("Down")
-        d.key("Return")
+        d.menu_key("alt+f", "Right")
+        d.choose(*(["Down"] * item + ["Return"]))
 
     def export_from_save_button(self, item):
         """The Save button's drop-down (0 GIF, 1 JPG, 2 BMP)."""
@@ -110,29 +147,23 @@ class KaptoSession(unittest.TestCase):
         self.activate()
         x, y = d.client_origin(d.main)
         menu_bar = 21
-        d.xdotool("mousemove", x + 70, y + menu_bar + 13, "click", 1)
-        time.sleep(0.5)
-        for _ in range(item + 1):
-            d.key("Down")
-        d.key("Return")
+        d.menu_click(x + 70, y + menu_bar + 13)
+        d.choose(*(["Down"] * (item + 1) + ["Return"]))
 
     def save_as(self, path):
         """Types `path` into the save dialog and confirms; waits for the file."""
         d = self.desktop
         dialog = d.wait_for_window("^Save As$")
-        time.sleep(0.3)
+        wait_for("the dialog focused", lambda: d.xdotool("getactivewindow").strip() == str(dialog))
         d.xdotool("type", "--window", dialog, "--delay", "5", path)
         d.key("Return")
         wait_for("the dialog to close", lambda: not d.windows_titled("^Save As$"))
 
     def wait_for_file(self, path):
-        def settled():
-            if not os.path.exists(path):
-                return False
-            size = os.path.getsize(path)
-            time.sleep(0.3)
-            return size > 0 and os.path.getsize(path) == size
-        wait_for(path, settled)
+        """The file's bytes once kapto has saved it. A save renames the
+        whole, closed file into place, so once the name is there the file
+        is complete."""
+        wait_for(path, lambda: os.path.exists(path))
         with open(path, "rb") as f:
             return f.read()
 
@@ -148,3 +179,14 @@ class KaptoSession(unittest.TestCase):
         wait_for("the box to close", lambda: not [
             w for w in d.windows_titled("^Kapto$") if w != d.main])
 
+
+
+def main(argv=None):
+    """Runs the module's tests; exits SKIP when all of them were skipped, so
+    that ctest shows them skipped rather than passed."""
+    result = unittest.main(module="__main__", argv=argv or sys.argv, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    # A class skipped in its set-up counts as one skip and no test run.
+    if result.skipped and len(result.skipped) >= result.testsRun:
+        sys.exit(SKIP)
