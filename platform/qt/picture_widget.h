@@ -1,9 +1,14 @@
 // The picture control Image1: a widget (placed in a QScrollArea) that shows
 // a TImage. It takes the control's size, paints only the exposed region,
 // scaling nearest-neighbour straight from the picture's pixels when the
-// control is stretched, and reports the mouse in its own pixels. Qt keeps
-// the mouse grabbed while a button is held, so moves outside the widget
-// arrive too, at negative coordinates left of or above it.
+// control is stretched, and reports the mouse in the control's pixels. Qt
+// keeps the mouse grabbed while a button is held, so moves outside the
+// widget arrive too, at negative coordinates left of or above it.
+//
+// The control's pixels are the screen's device pixels: on a scaled screen
+// (device pixel ratio 2, say) the widget is half the control's size in Qt's
+// logical pixels, and natural size still shows one picture pixel per screen
+// pixel.
 #pragma once
 
 #include <QImage>
@@ -31,6 +36,7 @@ class TPictureWidget final : public QWidget {
 
  private:
   void ImageChanged();
+  QPoint Position(const QMouseEvent* event) const;
   void PaintPart(class QPainter& painter, const QRect& part);
 
   TImage& image_;
