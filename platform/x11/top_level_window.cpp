@@ -16,6 +16,18 @@ xcb_window_t TopLevelFrame(xcb_connection_t* connection, xcb_window_t root, xcb_
   return XCB_NONE;
 }
 
+std::optional<TRect> ShownBounds(xcb_connection_t* connection, xcb_window_t root,
+                                 xcb_window_t window) {
+  if (!IsViewable(connection, window)) return std::nullopt;
+  const xcb_window_t frame = TopLevelFrame(connection, root, window);
+  auto geometry =
+      CheckedReply(connection, xcb_get_geometry_reply, xcb_get_geometry(connection, frame),
+                   "Cannot read the window's frame");
+  const int border = geometry->border_width;
+  return Rect(geometry->x, geometry->y, geometry->x + geometry->width + 2 * border,
+              geometry->y + geometry->height + 2 * border);
+}
+
 bool IsViewable(xcb_connection_t* connection, xcb_window_t window) {
   TXcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
       connection, xcb_get_window_attributes(connection, window), nullptr));

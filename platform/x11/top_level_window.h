@@ -5,6 +5,9 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <optional>
+
+#include "platform/graphics/types.h"
 
 namespace kapto {
 
@@ -12,6 +15,14 @@ namespace kapto {
 // frame, or the window itself without one); XCB_NONE for the root. Raises
 // EPlatformError when the window is gone.
 xcb_window_t TopLevelFrame(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window);
+
+// The outer rectangle on the screen of the top-level `window` as shown: its
+// window manager's frame (border included), or the window itself without
+// one. Nothing while the window is not on the screen: a window manager maps
+// a window only once it has framed it, so a shown window's frame is final.
+// Raises EPlatformError when the window is gone.
+std::optional<TRect> ShownBounds(xcb_connection_t* connection, xcb_window_t root,
+                                 xcb_window_t window);
 
 // Whether `window` is mapped and all its ancestors are; false when it is gone.
 bool IsViewable(xcb_connection_t* connection, xcb_window_t window);
