@@ -17,7 +17,9 @@ TWindowBounds::TWindowBounds(QWidget& window)
 
 QRect TWindowBounds::Outer() const {
   if (fitPending_) return wanted_;
-  return ShownFrame(window_).value_or(window_.frameGeometry());
+  if (const auto shown = ShownFrame(window_)) return shown->frame;
+  // Off the screen (minimised): the window keeps its place in its frame.
+  return window_.geometry().marginsAdded(frame_);
 }
 
 void TWindowBounds::SetTop(int value) {
@@ -57,16 +59,32 @@ void TWindowBounds::Apply(QRect outer) {
   // Fitted once the window is on the screen; until then the frame is
   // unknown and the client gets the whole size.
   fitPending_ = true;
+  fitRequests_ = 0;
   window_.resize(outer.size());
   window_.move(outer.topLeft());
 }
 
-void TWindowBounds::Fit(QRect shown) {
-  fitPending_ = false;
-  window_.resize(wanted_.size() - (shown.size() - window_.geometry().size()));
-  // The frame's corner, whatever Qt believes the frame's extents to be.
-  if (positionKnown_ && shown.topLeft() != wanted_.topLeft())
-    window_.windowHandle()->setFramePosition(wanted_.topLeft());
+void TWindowBounds::Fit(const TShownFrame& shown) {
+  frame_ = QMargins(shown.client.left() - shown.frame.left(),
+                    shown.client.top() - shown.frame.top(),
+                    shown.frame.right() - shown.client.right(),
+                    shown.frame.bottom() - shown.client.bottom());
+  QRect client = wanted_.marginsRemoved(frame_);
+  if (!positionKnown_) client.moveTopLeft(shown.client.topLeft());
+  // Done once the window is there, or when asking again is of no use (a
+  // window manager that keeps it elsewhere).
+  fitPending_ = client != shown.client && ++fitRequests_ <= kFitRequests;
+  if (!fitPending_) {
+    fitRequests_ = 0;
+    return;
+  }
+  // The client's place and size in one request, from the frame as it is:
+  // Qt's idea of where the window is may lag behind a window manager that
+  // has just framed it, and a move or resize alone would send that along.
+  if (positionKnown_)
+    window_.setGeometry(client);
+  else
+    window_.resize(client.size());
 }
 
 bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
@@ -74,9 +92,11 @@ bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
       !fitPending_ && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     // Hidden by the program (the tray, a capture): the window manager lets
     // go of the frame, and frames the window anew when it is shown again.
-    // The event comes while the window is still on the screen.
-    wanted_ = Outer();
+    // By now the window may be off the screen and unframed; Qt still has
+    // where it was.
+    wanted_ = window_.geometry().marginsAdded(frame_);
     fitPending_ = true;
+    fitRequests_ = 0;
   }
   if (!fitPending_) return QObject::eventFilter(watched, event);
   if (watched == &window_ && event->type() == QEvent::Show && !event->spontaneous()) {

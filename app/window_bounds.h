@@ -14,11 +14,13 @@
 // (Wayland), only the size is applied and reported.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QWidget>
 
 #include "app/placement.h"
+#include "platform/qt/shown_frame.h"
 
 namespace kapto {
 
@@ -43,12 +45,15 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
  private:
   QRect Outer() const;
   void Apply(QRect outer);
-  void Fit(QRect shown);
+  void Fit(const TShownFrame& shown);
 
   QWidget& window_;
   const bool positionKnown_;
   QRect wanted_;             // outer bounds to apply once the window is framed
   bool fitPending_ = false;  // from a placement or a hide until the window is on the screen
+  QMargins frame_;           // the frame's extents when the window was last fitted
+  int fitRequests_ = 0;      // made since the last placement or hide
+  static constexpr int kFitRequests = 3;
 };
 
 }  // namespace kapto

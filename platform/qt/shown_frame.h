@@ -1,5 +1,5 @@
 // Where a top-level widget is on the screen, as the X server has it: the
-// outer rectangle of its window manager's frame, in Qt's (logical) pixels.
+// window manager's frame and the window inside, in Qt's (logical) pixels.
 // Qt's own frame geometry rests on frame extents that it caches and reads
 // again only on some events, so for a moment after the window manager has
 // framed a window anew (shown again after a hide) it may still hold the
@@ -12,8 +12,13 @@
 
 namespace kapto {
 
+struct TShownFrame {
+  QRect frame;   // outer bounds, frame included
+  QRect client;  // the widget's window inside the frame
+};
+
 // Nothing while the widget is not on the screen. Where there is no X server
-// to ask (Wayland, the offscreen platform), Qt's frame geometry.
-std::optional<QRect> ShownFrame(const QWidget& window);
+// to ask (Wayland, the offscreen platform), Qt's frame and client geometry.
+std::optional<TShownFrame> ShownFrame(const QWidget& window);
 
 }  // namespace kapto
