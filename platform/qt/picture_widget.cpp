@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -46,7 +47,10 @@ int LogicalLength(int devicePixels, qreal ratio) {
 }  // namespace
 
 QPoint TPictureWidget::Position(const QMouseEvent* event) const {
-  const QPointF p = event->position() * devicePixelRatioF();
+  QPointF at = event->position();
+  if (windowEvent_.timestamp == event->timestamp() && windowEvent_.type == event->type())
+    at = windowEvent_.position - QPointF(mapTo(window(), QPoint(0, 0)));
+  const QPointF p = at * devicePixelRatioF();
   return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
@@ -54,6 +58,25 @@ TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   image_.OnChange = [this] { ImageChanged(); };
   ImageChanged();
+}
+
+bool TPictureWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Show && window()->windowHandle() != nullptr &&
+      window()->windowHandle() != topLevel_) {
+    topLevel_ = window()->windowHandle();
+    topLevel_->installEventFilter(this);
+  }
+  return QWidget::event(event);
+}
+
+bool TPictureWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == topLevel_ &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+       event->type() == QEvent::MouseButtonRelease)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    windowEvent_ = {mouse->type(), mouse->timestamp(), mouse->position()};
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TPictureWidget::ImageChanged() {

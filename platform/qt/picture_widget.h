@@ -8,10 +8,14 @@
 // The control's pixels are the screen's device pixels: on a scaled screen
 // (device pixel ratio 2, say) the widget is half the control's size in Qt's
 // logical pixels, and natural size still shows one picture pixel per screen
-// pixel.
+// pixel. Qt hands a widget the mouse in whole logical pixels, which on such
+// a screen skips device pixels; the window's own mouse event, taken on its
+// way, still has the exact position.
 #pragma once
 
+#include <QEvent>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -29,6 +33,8 @@ class TPictureWidget final : public QWidget {
   std::function<void(TMouseButton, int, int)> OnMouseUp;
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -41,6 +47,12 @@ class TPictureWidget final : public QWidget {
 
   TImage& image_;
   QImage buffer_;  // the exposed part, converted
+  QPointer<QWindow> topLevel_;  // whose mouse events are watched
+  struct {
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
+    QPointF position;  // in the window, exact
+  } windowEvent_;  // the window's last mouse event
 };
 
 }  // namespace kapto
