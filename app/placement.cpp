@@ -58,8 +58,10 @@ void SavePlacement(TRegistry& registry, const TPlacementWindow& window) {
   if (window.Maximized()) return;
   if (!registry.OpenKey(kPlacementKey, true)) return;
   TOpenKey key(registry);
-  registry.WriteString("Top", IntToStr(window.Top()));
-  registry.WriteString("Left", IntToStr(window.Left()));
+  if (window.PositionKnown()) {
+    registry.WriteString("Top", IntToStr(window.Top()));
+    registry.WriteString("Left", IntToStr(window.Left()));
+  }
   registry.WriteString("Height", IntToStr(window.Height()));
   registry.WriteString("Width", IntToStr(window.Width()));
   key.Close();

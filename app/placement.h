@@ -20,6 +20,9 @@ class TPlacementWindow {
   virtual void SetHeight(int value) = 0;
   virtual void SetWidth(int value) = 0;
   virtual bool Maximized() const = 0;
+  // False where the window system places windows and never tells the
+  // program where (Wayland): Top and Left then mean nothing.
+  virtual bool PositionKnown() const { return true; }
 };
 
 inline constexpr const char* kPlacementKey = "Software\\Varnel\\kapto";
@@ -28,8 +31,9 @@ inline constexpr const char* kPlacementKey = "Software\\Varnel\\kapto";
 // the values before it stay applied. Reports nothing.
 void LoadPlacement(TRegistry& registry, TPlacementWindow& window);
 
-// Writes the current bounds unless the window is maximised. Registry errors
-// are raised to the caller.
+// Writes the current bounds unless the window is maximised; where the
+// position is not known, only the size, and the stored Top and Left stay as
+// they were. Registry errors are raised to the caller.
 void SavePlacement(TRegistry& registry, const TPlacementWindow& window);
 
 }  // namespace kapto

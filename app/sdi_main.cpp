@@ -8,6 +8,7 @@
 #include "app/about.h"
 #include "app/action_state.h"
 #include "app/error_report.h"
+#include "app/error_text.h"
 #include "app/image_list.h"
 #include "app/placement.h"
 #include "app/tray_icon.h"
@@ -99,15 +100,21 @@ void TSDIAppForm::Loaded() {
 
 bool TSDIAppForm::event(QEvent* event) {
   // The icons go up once the window is on the screen: making them first
-  // would hold up its first appearance. Without a tray the error is reported
-  // then, over the window.
+  // would hold up its first appearance. A tray error is reported then, over
+  // the window.
   if (iconsPending_ && event->type() == QEvent::Paint) {
     iconsPending_ = false;
     QMetaObject::invokeMethod(
         this,
         [this] {
           setWindowIcon(ProgramIcon());
-          Run([this] { trayIcon_->SetActive(true); });
+          Run([this] {
+            trayIcon_->SetActive(true);
+            // A desktop without a notification area: said once, out of the
+            // way, rather than in a box at every start.
+            if (!trayIcon_->Active())
+              statusBar()->showMessage(QString::fromStdString(ErrorReportText(kTrayErrorText)));
+          });
         },
         Qt::QueuedConnection);
   }

@@ -1,51 +1,77 @@
 #include "app/tray_icon.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+
+#include "app/native_wayland.h"
 
 namespace kapto {
 
 TTrayIcon::TTrayIcon(QMainWindow& window, QMenu& popupMenu, QIcon icon)
     : QObject(&window), window_(window), popupMenu_(popupMenu), picture_(std::move(icon)) {
   window_.installEventFilter(this);
-  // The icon's own widget reports a double click of the left button only;
-  // the middle button's is caught on its way there.
-  qApp->installEventFilter(this);
+  // A right double click: the first press opened the pop-up, which takes
+  // the second.
+  popupMenu_.installEventFilter(this);
 }
 
 void TTrayIcon::SetActive(bool value) {
-  if (value && !QSystemTrayIcon::isSystemTrayAvailable())
-    throw ETrayError("Cannot add the icon to the notification area");
   if (value && !icon_) {
-    // Made only now: looking for a tray takes a moment.
+    // Looked for only now: asking the desktop takes a moment.
+    area_ = FindNotificationArea();
+    if (area_ == TNotificationArea::Unusable) throw ETrayError(kTrayErrorText);
+    if (area_ == TNotificationArea::None) return;
     icon_ = std::make_unique<QSystemTrayIcon>(picture_);
     icon_->setContextMenu(&popupMenu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &TTrayIcon::Activated);
   }
-  active_ = value;
-  if (icon_) icon_->setVisible(value);
+  active_ = value && icon_;
+  if (icon_) icon_->setVisible(active_);
 }
 
 void TTrayIcon::RestoreApplication() {
-  const bool fromTray = hiddenInTray_;
-  if (window_.isMinimized() && !fromTray)
+  if (NativeWayland() && window_.isVisible()) {
+    // The desktop may have minimised the window without telling; only a
+    // window mapped anew is sure to come back.
+    window_.hide();
+  }
+  if (window_.isMinimized() && !hiddenInTray_)
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
   window_.show();
-  if (fromTray) {
-    window_.move(restoreGeometry_.topLeft());
-    window_.resize(restoreGeometry_.size() - (window_.frameGeometry().size() - window_.size()));
-  }
   window_.raise();
   window_.activateWindow();
 }
 
 void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
-  if (reason == QSystemTrayIcon::DoubleClick) RestoreApplication();
+  if (area_ == TNotificationArea::StatusNotifier) {
+    if (reason == QSystemTrayIcon::Trigger) RestoreApplication();
+    return;
+  }
+  if (reason == QSystemTrayIcon::DoubleClick) {
+    RestoreApplication();
+    return;
+  }
+  // Maybe the first click of a middle double click: Qt reports the second
+  // one only to the icon's window.
+  WatchIconWindow();
+}
+
+// In an XEmbed tray the icon is a window of this program's own, embedded
+// in the tray at the icon's place on the screen.
+void TTrayIcon::WatchIconWindow() {
+  if (iconWindow_) return;
+  const QRect place = icon_->geometry();
+  for (QWindow* window : QGuiApplication::allWindows()) {
+    if (window->isVisible() && QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) == place) {
+      iconWindow_ = window;
+      window->installEventFilter(this);
+      return;
+    }
+  }
 }
 
 void TTrayIcon::MinimiseToTray() {
   if (!window_.isMinimized()) return;
-  restoreGeometry_ = window_.frameGeometry();
   // The window stays minimised while hidden (clearing the state would map
   // it again); whoever shows it next gets it back in the normal state.
   window_.hide();
@@ -53,23 +79,28 @@ void TTrayIcon::MinimiseToTray() {
 }
 
 bool TTrayIcon::eventFilter(QObject* watched, QEvent* event) {
-  if (active_ && watched == &window_ && event->type() == QEvent::WindowStateChange &&
-      window_.isMinimized()) {
+  if ((watched == iconWindow_ || watched == &popupMenu_) &&
+      event->type() == QEvent::MouseButtonDblClick) {
+    // The left button's double click arrives as an activation.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton && icon_ &&
+        icon_->geometry().contains(mouse->globalPosition().toPoint())) {
+      popupMenu_.close();
+      RestoreApplication();
+      return true;
+    }
+  }
+  if (watched != &window_) return QObject::eventFilter(watched, event);
+  if (active_ && event->type() == QEvent::WindowStateChange && window_.isMinimized()) {
     // Hiding from inside the state change confuses the window manager's view
     // of the window; do it once the change is through.
     QMetaObject::invokeMethod(this, &TTrayIcon::MinimiseToTray, Qt::QueuedConnection);
   }
-  if (hiddenInTray_ && watched == &window_ && event->type() == QEvent::Show) {
+  if (hiddenInTray_ && event->type() == QEvent::Show) {
     // Just before the window is mapped again, by a restore or by a capture
     // from the tray's pop-up.
     hiddenInTray_ = false;
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-  }
-  if (event->type() == QEvent::MouseButtonDblClick &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && watched->isWidgetType() &&
-      qstrcmp(watched->metaObject()->className(), "QSystemTrayIconSys") == 0) {
-    RestoreApplication();
-    return true;
   }
   return QObject::eventFilter(watched, event);
 }

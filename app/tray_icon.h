@@ -1,32 +1,41 @@
 // StTrayIcon1: the program's icon in the notification area, from start to
 // end. While it is there, minimising the main window hides the window and
-// its taskbar entry instead; the right button opens the pop-up menu at the
-// mouse, a double click with the left or middle button restores the window,
-// a single left click does nothing.
+// its taskbar entry instead; the pop-up menu opens on the right button, and
+// the icon restores the window: in an XEmbed tray on a double click of the
+// left, right or middle button (a single left click does nothing), with a
+// StatusNotifierItem host, which sends no double clicks, on an activation.
+//
+// On Wayland the program never learns that its window was minimised: there
+// minimise is the desktop's own, and Restore brings the window back.
 #pragma once
 
 #include <QMainWindow>
 #include <QMenu>
-#include <QRect>
+#include <QPointer>
 #include <QSystemTrayIcon>
+#include <QWindow>
 #include <memory>
 
+#include "app/notification_area.h"
 #include "platform/graphics/errors.h"
 
 namespace kapto {
 
-// No notification area to put the icon in.
+// A notification area that takes no icon.
 class ETrayError : public EPlatformError {
  public:
   using EPlatformError::EPlatformError;
 };
 
+inline constexpr const char* kTrayErrorText = "Cannot add the icon to the notification area";
+
 class TTrayIcon final : public QObject {
  public:
   TTrayIcon(QMainWindow& window, QMenu& popupMenu, QIcon icon);
 
-  // Puts the icon into the notification area; raises ETrayError when there
-  // is none. Minimising then hides the window; without the icon it
+  // Puts the icon into the notification area. Raises ETrayError when the
+  // desktop has one that takes no icon; on a desktop without one the icon
+  // stays out and Active() stays false. Without the icon, minimise
   // minimises as usual, so the window stays within reach.
   void SetActive(bool value);
   bool Active() const { return active_; }
@@ -39,14 +48,17 @@ class TTrayIcon final : public QObject {
 
  private:
   void Activated(QSystemTrayIcon::ActivationReason reason);
+  void WatchIconWindow();
   void MinimiseToTray();
+
   QMainWindow& window_;
   QMenu& popupMenu_;
   QIcon picture_;
   std::unique_ptr<QSystemTrayIcon> icon_;
+  TNotificationArea area_ = TNotificationArea::None;
+  QPointer<QWindow> iconWindow_;  // the icon's own window in an XEmbed tray
   bool active_ = false;
   bool hiddenInTray_ = false;
-  QRect restoreGeometry_;  // the window's bounds when it went to the tray
 };
 
 }  // namespace kapto

@@ -3,20 +3,23 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "app/native_wayland.h"
+#include "platform/qt/shown_frame.h"
+
 namespace kapto {
 
-TWindowBounds::TWindowBounds(QWidget& window) : window_(window) {
+TWindowBounds::TWindowBounds(QWidget& window)
+    : window_(window), positionKnown_(!NativeWayland()) {
   // The native window is made at the first show, with the size set by then;
   // its expose events are watched from there.
   window_.installEventFilter(this);
 }
 
 QRect TWindowBounds::Outer() const {
-  return fitPending_ ? wanted_ : window_.frameGeometry();
-}
-
-QSize TWindowBounds::FrameExtra() const {
-  return window_.frameGeometry().size() - window_.geometry().size();
+  if (fitPending_) return wanted_;
+  if (const auto shown = ShownFrame(window_)) return shown->frame;
+  // Off the screen (minimised): the window keeps its place in its frame.
+  return window_.geometry().marginsAdded(frame_);
 }
 
 void TWindowBounds::SetTop(int value) {
@@ -49,37 +52,63 @@ bool TWindowBounds::Maximized() const {
 
 void TWindowBounds::Apply(QRect outer) {
   wanted_ = outer;
-  // A shown window's move() places its frame's corner.
-  window_.resize(outer.size() - FrameExtra());
+  if (const auto shown = ShownFrame(window_)) {
+    Fit(*shown);
+    return;
+  }
+  // Fitted once the window is on the screen; until then the frame is
+  // unknown and the client gets the whole size.
+  fitPending_ = true;
+  fitRequests_ = 0;
+  window_.resize(outer.size());
   window_.move(outer.topLeft());
-  fitPending_ = !window_.isVisible() || FrameExtra().isNull();
 }
 
-void TWindowBounds::Fit() {
-  fitPending_ = false;
-  window_.resize(wanted_.size() - FrameExtra());
-  if (window_.frameGeometry().topLeft() != wanted_.topLeft()) window_.move(wanted_.topLeft());
+void TWindowBounds::Fit(const TShownFrame& shown) {
+  frame_ = QMargins(shown.client.left() - shown.frame.left(),
+                    shown.client.top() - shown.frame.top(),
+                    shown.frame.right() - shown.client.right(),
+                    shown.frame.bottom() - shown.client.bottom());
+  QRect client = wanted_.marginsRemoved(frame_);
+  if (!positionKnown_) client.moveTopLeft(shown.client.topLeft());
+  // Done once the window is there, or when asking again is of no use (a
+  // window manager that keeps it elsewhere).
+  fitPending_ = client != shown.client && ++fitRequests_ <= kFitRequests;
+  if (!fitPending_) {
+    fitRequests_ = 0;
+    return;
+  }
+  // The client's place and size in one request, from the frame as it is:
+  // Qt's idea of where the window is may lag behind a window manager that
+  // has just framed it, and a move or resize alone would send that along.
+  if (positionKnown_)
+    window_.setGeometry(client);
+  else
+    window_.resize(client.size());
 }
 
 bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
-  if (fitPending_) {
-    switch (event->type()) {
-      case QEvent::Show:
-        // Just before the window is mapped: the frame's corner goes where
-        // wanted (north-west gravity), not the client's.
-        if (watched == &window_) {
-          window_.windowHandle()->installEventFilter(this);
-          window_.windowHandle()->setFramePosition(wanted_.topLeft());
-        }
-        break;
-      case QEvent::Expose:
-      case QEvent::Move:
-      case QEvent::Resize:
-        if (window_.isVisible() && !FrameExtra().isNull()) Fit();
-        break;
-      default:
-        break;
-    }
+  if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous() &&
+      !fitPending_ && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    // Hidden by the program (the tray, a capture): the window manager lets
+    // go of the frame, and frames the window anew when it is shown again.
+    // By now the window may be off the screen and unframed; Qt still has
+    // where it was.
+    wanted_ = window_.geometry().marginsAdded(frame_);
+    fitPending_ = true;
+    fitRequests_ = 0;
+  }
+  if (!fitPending_) return QObject::eventFilter(watched, event);
+  if (watched == &window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+    // Just before the window is mapped: the frame's corner goes where
+    // wanted (north-west gravity), not the client's.
+    window_.windowHandle()->installEventFilter(this);
+    if (positionKnown_) window_.windowHandle()->setFramePosition(wanted_.topLeft());
+  }
+  if (watched == window_.windowHandle() &&
+      (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
+       event->type() == QEvent::Resize)) {
+    if (const auto shown = ShownFrame(window_)) Fit(*shown);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,14 +1,26 @@
-// The main window's outer bounds (frame included) for placement. Before the
-// window is first shown its frame is not known: the wanted outer bounds are
-// kept, the frame's corner is asked of the window manager when the window
-// is shown, and the size is fitted once the frame's extents are known.
+// The main window's outer bounds (frame included) for placement.
+//
+// The window manager frames a window each time it is mapped: at the first
+// show, and again whenever the window comes back after being hidden (the
+// tray, a capture). Until the window is on the screen, neither its frame's
+// corner nor its extents are known, and for a moment after that Qt's frame
+// geometry may still hold the extents of no frame at all. So the wanted
+// outer bounds are kept while the window is off the screen, the frame's
+// corner is asked of the window manager when it is shown, and the size is
+// fitted once the window is on the screen, from the frame as the X server
+// has it. Without a window manager the window is its own frame.
+//
+// Where the window system places windows itself and never reports where
+// (Wayland), only the size is applied and reported.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QWidget>
 
 #include "app/placement.h"
+#include "platform/qt/shown_frame.h"
 
 namespace kapto {
 
@@ -25,19 +37,23 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
   void SetHeight(int value) override;
   void SetWidth(int value) override;
   bool Maximized() const override;
+  bool PositionKnown() const override { return positionKnown_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QRect Outer() const;
-  QSize FrameExtra() const;
   void Apply(QRect outer);
-  void Fit();
+  void Fit(const TShownFrame& shown);
 
   QWidget& window_;
-  QRect wanted_;             // outer bounds not yet fitted to the frame
-  bool fitPending_ = false;  // until the window manager has framed the window
+  const bool positionKnown_;
+  QRect wanted_;             // outer bounds to apply once the window is framed
+  bool fitPending_ = false;  // from a placement or a hide until the window is on the screen
+  QMargins frame_;           // the frame's extents when the window was last fitted
+  int fitRequests_ = 0;      // made since the last placement or hide
+  static constexpr int kFitRequests = 3;
 };
 
 }  // namespace kapto

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -28,10 +29,11 @@ TEST_F(ShellTest, FirstStartUsesTheFormsBoundsAndCreatesTheKeyQuietly) {
   EXPECT_EQ(form.windowTitle(), "Kapto");
   EXPECT_TRUE(registry.keyExists);
   EXPECT_FALSE(form.Picture().PicturePresent);
-  // The only report is the missing tray (the offscreen platform has none),
-  // made once the window is on the screen.
-  QTRY_COMPARE(form.reports.size(), 1U);
-  EXPECT_EQ(form.reports[0], "Cannot add the icon to the notification area");
+  // The offscreen platform offers no notification area: the status bar
+  // says so once the window is on the screen, and nothing is reported.
+  QTRY_COMPARE(form.statusBar()->currentMessage(),
+               QString("Cannot add the icon to the notification area."));
+  EXPECT_TRUE(form.reports.empty());
 }
 
 TEST_F(ShellTest, StoredPlacementIsInForceWhenTheWindowFirstShows) {
@@ -93,7 +95,7 @@ TEST_F(ShellTest, WithoutATrayMinimiseStillMinimises) {
   form.Loaded();
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  QTRY_COMPARE(form.reports.size(), 1U);
+  QTRY_VERIFY(!form.statusBar()->currentMessage().isEmpty());
   EXPECT_FALSE(form.StTrayIcon1().Active());
   form.setWindowState(Qt::WindowMinimized);
   QCoreApplication::processEvents();

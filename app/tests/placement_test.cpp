@@ -26,8 +26,10 @@ class TMemoryWindow final : public TPlacementWindow {
   void SetHeight(int v) override { b_.height = v; }
   void SetWidth(int v) override { b_.width = v; }
   bool Maximized() const override { return maximized; }
+  bool PositionKnown() const override { return positionKnown; }
   TBounds Bounds() const { return b_; }
   bool maximized = false;
+  bool positionKnown = true;
 
  private:
   TBounds b_;
@@ -101,6 +103,19 @@ TEST(SavePlacement, WritesTopLeftHeightWidthAsDecimalText) {
       {"Top", "20"}, {"Left", "-10"}, {"Height", "400"}, {"Width", "500"}};
   EXPECT_EQ(registry.written, expected);
   EXPECT_FALSE(registry.open);
+}
+
+TEST(SavePlacement, WithoutAKnownPositionWritesTheSizeAndKeepsTopAndLeft) {
+  TMemoryRegistry registry;
+  registry.values = kAll;
+  TMemoryWindow window({0, 0, 300, 450});
+  window.positionKnown = false;
+  SavePlacement(registry, window);
+  const std::vector<std::pair<std::string, std::string>> expected{{"Height", "300"},
+                                                                  {"Width", "450"}};
+  EXPECT_EQ(registry.written, expected);
+  EXPECT_EQ(registry.values.at("Top"), "20");
+  EXPECT_EQ(registry.values.at("Left"), "10");
 }
 
 TEST(SavePlacement, WhileMaximisedWritesNothing) {

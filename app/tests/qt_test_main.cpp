@@ -6,6 +6,9 @@
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No session bus, so no desktop's notification area: the same desktop
+  // wherever the tests run.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
   QApplication application(argc, argv);
   QApplication::setApplicationName("Kapto");
   QApplication::setQuitOnLastWindowClosed(false);

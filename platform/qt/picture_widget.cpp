@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -30,12 +31,28 @@ bool ToButton(Qt::MouseButton qt, TMouseButton& button) {
   }
 }
 
-QPoint Position(const QMouseEvent* event) {
-  const QPointF p = event->position();
-  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+// Logical pixels to the device pixels they cover, outward.
+QRect DeviceRect(const QRect& logical, qreal ratio) {
+  const int left = static_cast<int>(std::floor(logical.left() * ratio));
+  const int top = static_cast<int>(std::floor(logical.top() * ratio));
+  const int right = static_cast<int>(std::ceil((logical.left() + logical.width()) * ratio));
+  const int bottom = static_cast<int>(std::ceil((logical.top() + logical.height()) * ratio));
+  return {left, top, right - left, bottom - top};
+}
+
+int LogicalLength(int devicePixels, qreal ratio) {
+  return static_cast<int>(std::ceil(std::max(devicePixels, 0) / ratio));
 }
 
 }  // namespace
+
+QPoint TPictureWidget::Position(const QMouseEvent* event) const {
+  QPointF at = event->position();
+  if (windowEvent_.timestamp == event->timestamp() && windowEvent_.type == event->type())
+    at = windowEvent_.position - QPointF(mapTo(window(), QPoint(0, 0)));
+  const QPointF p = at * devicePixelRatioF();
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
 
 TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -43,8 +60,28 @@ TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent)
   ImageChanged();
 }
 
+bool TPictureWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Show && window()->windowHandle() != nullptr &&
+      window()->windowHandle() != topLevel_) {
+    topLevel_ = window()->windowHandle();
+    topLevel_->installEventFilter(this);
+  }
+  return QWidget::event(event);
+}
+
+bool TPictureWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == topLevel_ &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+       event->type() == QEvent::MouseButtonRelease)) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    windowEvent_ = {mouse->type(), mouse->timestamp(), mouse->position()};
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TPictureWidget::ImageChanged() {
-  const QSize size(std::max(image_.Width(), 0), std::max(image_.Height(), 0));
+  const qreal ratio = devicePixelRatioF();
+  const QSize size(LogicalLength(image_.Width(), ratio), LogicalLength(image_.Height(), ratio));
   if (this->size() != size) {
     setFixedSize(size);
   }
@@ -53,11 +90,16 @@ void TPictureWidget::ImageChanged() {
 
 void TPictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (const QRect& part : event->region()) PaintPart(painter, part);
+  // Painted in device pixels, so that on a scaled screen one picture pixel
+  // still takes one screen pixel at natural size.
+  const qreal ratio = devicePixelRatioF();
+  painter.scale(1 / ratio, 1 / ratio);
+  for (const QRect& part : event->region()) PaintPart(painter, DeviceRect(part, ratio));
 }
 
-// Destination pixel (x, y) shows source pixel (x * pw / w, y * ph / h) when
-// stretched, (x, y) otherwise: the same nearest-pixel rule as the canvas.
+// `part` is in device pixels. Destination pixel (x, y) shows source pixel
+// (x * pw / w, y * ph / h) when stretched, (x, y) otherwise: the same
+// nearest-pixel rule as the canvas.
 void TPictureWidget::PaintPart(QPainter& painter, const QRect& part) {
   TBitmap* bitmap = dynamic_cast<TBitmap*>(image_.Picture().Graphic());
   if (bitmap == nullptr || bitmap->Empty()) {
@@ -66,8 +108,8 @@ void TPictureWidget::PaintPart(QPainter& painter, const QRect& part) {
   }
   const TBitmapImage& pixels = bitmap->Image();
   const long long pw = pixels.Width(), ph = pixels.Height();
-  const long long w = image_.Stretch() ? std::max(width(), 1) : pw;
-  const long long h = image_.Stretch() ? std::max(height(), 1) : ph;
+  const long long w = image_.Stretch() ? std::max(image_.Width(), 1) : pw;
+  const long long h = image_.Stretch() ? std::max(image_.Height(), 1) : ph;
   const QRect shown = part.intersected(QRect(0, 0, static_cast<int>(w), static_cast<int>(h)));
   for (const QRect& rest : QRegion(part).subtracted(shown))
     painter.fillRect(rest, palette().window());

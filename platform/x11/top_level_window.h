@@ -5,6 +5,9 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <optional>
+
+#include "platform/graphics/types.h"
 
 namespace kapto {
 
@@ -12,6 +15,20 @@ namespace kapto {
 // frame, or the window itself without one); XCB_NONE for the root. Raises
 // EPlatformError when the window is gone.
 xcb_window_t TopLevelFrame(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window);
+
+// A top-level window as shown, on the screen: its window manager's frame
+// (border included; the window itself without one) and the window inside.
+struct TShownBounds {
+  TRect frame;
+  TRect client;
+};
+
+// Nothing while the window is not on the screen, or is but the window
+// manager is still laying it out in its frame (the client not where the
+// frame's _NET_FRAME_EXTENTS say). Raises EPlatformError when the window is
+// gone.
+std::optional<TShownBounds> ShownBounds(xcb_connection_t* connection, xcb_window_t root,
+                                        xcb_window_t window);
 
 // Whether `window` is mapped and all its ancestors are; false when it is gone.
 bool IsViewable(xcb_connection_t* connection, xcb_window_t window);

@@ -58,7 +58,7 @@ def wait_stable(what, probe, timeout=20.0):
 
 
 class Desktop:
-    def __init__(self, kapto, tray=True, backdrop=True, depth=24):
+    def __init__(self, kapto, tray=True, backdrop=True, depth=24, wm=True):
         self.kapto_binary = kapto
         self.depth = depth
         self.root = tempfile.mkdtemp(prefix="kapto-e2e-")
@@ -67,10 +67,12 @@ class Desktop:
         self.env = self._private_environment()
         try:
             self._start_x()
-            self._start(["openbox", "--sm-disable", "--config-file",
-                         os.path.join(HERE, "openbox-rc.xml")])
-            wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)"
-                     in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False))
+            if wm:
+                self._start(["openbox", "--sm-disable", "--config-file",
+                             os.path.join(HERE, "openbox-rc.xml")])
+                wait_for("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)"
+                         in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                     check=False))
             if backdrop:
                 self._start_backdrop()
             if tray:

@@ -10,10 +10,11 @@ Each TEST starts its own Xvfb, openbox, trayer and kapto (see harness.py).
 
 import argparse
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN, Desktop, Failure, wait_for, wait_stable  # noqa: E402
+from harness import HERE, SCREEN, Desktop, Failure, wait_for, wait_stable  # noqa: E402
 
 FORM = (369, 123, 483, 340)
 TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixels
@@ -21,6 +22,8 @@ TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixel
 # the bar's border, buttons 29 wide (Save 43 with its arrow), separators 8.
 BUTTON_X = {"Open": 20, "Save": 50, "Print": 92, "Copy": 129, "ZoomIn": 166,
             "ZoomOut": 195, "ResetZoom": 224, "Desktop": 261, "Window": 290}
+# The distribution's Python, which has python3-gi for the D-Bus helpers.
+SYSTEM_PYTHON = "/usr/bin/python3"
 
 
 def check(condition, message):
@@ -173,18 +176,27 @@ def test_tray_capture_while_hidden(d):
 
 
 def test_minimise_to_tray_and_restore(d):
-    """Minimise hides window and taskbar entry; a double click restores."""
+    """Minimise hides window and taskbar entry; a double click of the left,
+    middle or right button on the tray icon restores both at exactly the
+    former bounds, twenty times in a row (the window is framed anew each
+    time)."""
     d.start_kapto()
     d.xdotool("windowmove", d.main, 200, 150)
     d.xdotool("windowsize", d.main, 520, 380)
     wait_for("the new size", lambda: d.client_size(d.main) == (520, 380))
     before = wait_stable("the window placed", lambda: d.outer(d.main))
-    icon = minimise_to_tray(d)
-    d.xdotool("mousemove", "--sync", *icon)
-    d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
-    wait_for("the window back", lambda: d.is_viewable(d.main))
-    wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
-    wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
+    for round in range(20):
+        button = (1, 2, 3)[round % 3]
+        what = "round %d, button %d" % (round, button)
+        icon = minimise_to_tray(d)
+        d.xdotool("mousemove", "--sync", *icon)
+        d.xdotool("click", "--repeat", 2, "--delay", 80, button)
+        wait_for("the window back (%s)" % what, lambda: d.is_viewable(d.main))
+        wait_for("the taskbar entry back (%s)" % what, lambda: d.in_client_list(d.main))
+        try:
+            wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
+        except Failure:
+            raise Failure("%s: restored at %s, not %s" % (what, d.outer(d.main), before))
 
 
 def test_about_box(d):
@@ -272,16 +284,166 @@ def test_close_button_ends_program(d):
 
 
 def test_without_tray(d):
-    """No tray: the error reaches the report; minimise then minimises."""
+    """A desktop without a notification area: no message box, the status bar
+    says it; minimise then minimises."""
+    d.xdotool("mousemove", 2, 2)  # no tool button under the mouse to hint over it
+    d.start_kapto()
+    bar = status_bar(d, d.main)
+    wait_for("the notice in the status bar", lambda: d.ink_columns(d.screenshot(), bar))
+    check(only_main_window(d), "a message box came up")
+    d.xdotool("windowminimize", d.main)
+    wait_for("minimised", lambda: d.wm_state(d.main) == "Iconic")
+    check(d.in_client_list(d.main), "the minimised window left the taskbar")
+
+
+def test_tray_error_where_the_area_takes_no_icon(d):
+    """A notification area that takes no icon (a watcher without a host):
+    the error reaches the report."""
+    start_session_bus(d)
+    start_tray_watcher(d, host=False)
     d.start_kapto(wait=False)
     report = wait_for("the error report", lambda: [
         w for w in d.windows_titled("^Kapto$") if d.outer(w)[2] < 480], timeout=30)
     d.key("Return")
     wait_for("the report closed", lambda: report[0] not in d.windows_titled("^Kapto$"))
-    d.main = d.wait_for_window("^Kapto$")
-    d.xdotool("windowminimize", d.main)
-    wait_for("minimised", lambda: d.wm_state(d.main) == "Iconic")
-    check(d.in_client_list(d.main), "the minimised window left the taskbar")
+
+
+def test_status_notifier_activation_restores(d):
+    """With a StatusNotifierItem host, which sends no double clicks, one
+    activation restores the window at its bounds, and so does Restore in
+    the item's menu."""
+    start_session_bus(d)
+    watcher = start_tray_watcher(d)
+    d.start_kapto()
+    service = wait_for("kapto's item", lambda: [
+        line.split()[1] for line in open(watcher) if line.startswith("item ")])[0]
+    d.xdotool("windowmove", d.main, 200, 150)
+    d.xdotool("windowsize", d.main, 520, 380)
+    wait_for("the window placed", lambda: d.client_size(d.main) == (520, 380))
+    before = d.outer(d.main)
+    for how in (["activate"], ["menu", "Restore"]):
+        d.xdotool("windowminimize", d.main)
+        wait_for("the window hidden", lambda: not d.is_viewable(d.main))
+        wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
+        d.run([SYSTEM_PYTHON, os.path.join(HERE, "sni_item.py"), service] + how)
+        wait_for("the window back (%s)" % how[0], lambda: d.is_viewable(d.main))
+        wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
+        wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
+
+
+def test_placement_without_window_manager(d):
+    """No window manager: the window opens at the form's bounds, and a move
+    and resize made by another client is what is stored at exit."""
+    d.start_kapto()
+    wait_for("the form's bounds", lambda: d.outer(d.main) == FORM, timeout=10)
+    d.xdotool("windowmove", d.main, 40, 60)
+    d.xdotool("windowsize", d.main, 500, 300)
+    wait_for("moved by xdotool", lambda: d.outer(d.main) == (40, 60, 500, 300))
+    d.xdotool("windowfocus", "--sync", d.main)
+    open_menu(d, "alt+f")
+    d.key("x")
+    check(d.wait_exit() == 0, "kapto ended badly")
+    stored = d.stored_placement()
+    check(stored == {"Top": "60", "Left": "40", "Height": "300", "Width": "500"},
+          "stored %r" % stored)
+
+
+def test_natural_size_on_a_scaled_screen(d):
+    """QT_SCALE_FACTOR=2: a desktop capture shows at natural size one picture
+    pixel per screen pixel, and a drag crops exactly the dragged pixels."""
+    d.env["QT_SCALE_FACTOR"] = "2"
+    d.start_kapto()
+    d.xdotool("windowmove", d.main, 0, 0)
+    wait_for("the window at the corner", lambda: d.client_origin(d.main)[0] < 8)
+    focus_main(d)
+    x, y = d.client_origin(d.main)
+    d.xdotool("mousemove", x + 2 * BUTTON_X["Desktop"], y + 2 * TOOLBAR_ICON_Y)
+    d.xdotool("click", 1)
+    wait_for("the window hidden for the capture", lambda: not d.is_viewable(d.main))
+    wait_for("the window back", lambda: d.is_viewable(d.main), timeout=20)
+    focus_main(d)
+    d.key("ctrl+c")
+    picture = wait_for("the picture on the clipboard", lambda: clipboard_png_of_size(d, SCREEN))
+    view = wait_for("the picture shown 1:1", lambda: picture_origin(d, picture))
+
+    # Drag from view pixel (110, 10) to (167, 43), in screen pixels: across
+    # the edge of the backdrop's stroke.
+    vx, vy = view
+    d.xdotool("mousemove", vx + 110, vy + 10)
+    d.xdotool("mousedown", 1)
+    d.xdotool("mousemove", vx + 140, vy + 30)
+    d.xdotool("mousemove", vx + 167, vy + 43)
+    d.xdotool("mouseup", 1)
+    menu = open_menu(d, "alt+e")
+    d.key("Up", "Return")  # Crop, the last item
+    wait_for("the Edit menu closed", lambda: not d.is_viewable(menu))
+    focus_main(d)
+    d.key("ctrl+c")
+    crop = wait_for("the crop on the clipboard", lambda: clipboard_png_of_size(d, (57, 33)))
+    check(d.pixels(crop, (0, 0, 57, 33)) == d.pixels(picture, (110, 10, 57, 33)),
+          "the crop is not the dragged pixels")
+
+
+# --- helpers of the tests above ---------------------------------------------
+
+def start_session_bus(d):
+    """A private D-Bus session bus for kapto and the test's services."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                           env=d.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           start_new_session=True)
+    d.processes.append(bus)
+    address = bus.stdout.readline().decode().strip()
+    check(address, "the session bus did not start")
+    d.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+
+def start_tray_watcher(d, host=True):
+    """A StatusNotifierWatcher on the session bus; returns the file where it
+    lists the items that register."""
+    out = os.path.join(d.root, "sni-watcher.log")
+    with open(out, "wb") as log:
+        d.processes.append(subprocess.Popen(
+            [SYSTEM_PYTHON, os.path.join(HERE, "sni_watcher.py")] + ([] if host else ["--no-host"]),
+            env=d.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True))
+    wait_for("the tray watcher", lambda: "watcher ready" in open(out).read())
+    return out
+
+
+def open_menu(d, keys):
+    """Opens a menu with the keyboard; returns the menu's window once shown."""
+    before = set(d.search("--class", "kapto"))
+    d.key(keys)
+    return wait_for("the menu open (%s)" % keys, lambda: [
+        w for w in d.search("--class", "kapto") if w not in before])[0]
+
+
+def clipboard_png_of_size(d, size):
+    """The clipboard's picture when it has the given size, else None."""
+    data = d.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], binary=True,
+                 check=False)
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    path = os.path.join(d.root, "clipboard-%d.png" % time.monotonic_ns())
+    with open(path, "wb") as f:
+        f.write(data)
+    shown = d.run(["identify", "-format", "%wx%h", path]).strip()
+    return path if shown == "%dx%d" % size else None
+
+
+def picture_origin(d, picture):
+    """Where in kapto's window the picture's top-left 600x300 pixels are on
+    the screen one to one, or None."""
+    x, y = d.client_origin(d.main)
+    w, h = d.client_size(d.main)
+    screen = d.pixels(d.screenshot(), (x, y, w, h))
+    width, rows = 600, 300
+    wanted = d.pixels(picture, (0, 0, width, rows))
+    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
+    for oy in range(0, h - rows):
+        for ox in range(0, 16):
+            if all(row(screen, w, ox, oy + r) == row(wanted, width, 0, r) for r in range(rows)):
+                return (x + ox, y + oy)
+    return None
 
 
 def test_screenshots(d, shots=None):
@@ -331,7 +493,13 @@ def test_screenshots(d, shots=None):
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-NEEDS_NO_TRAY = {"without_tray"}
+# The desktop each test needs, when not Xvfb with openbox and trayer.
+DESKTOPS = {
+    "without_tray": dict(tray=False),
+    "tray_error_where_the_area_takes_no_icon": dict(tray=False),
+    "status_notifier_activation_restores": dict(tray=False),
+    "placement_without_window_manager": dict(tray=False, wm=False),
+}
 
 
 def main():
@@ -340,7 +508,7 @@ def main():
     parser.add_argument("test", choices=sorted(TESTS))
     parser.add_argument("--shots", help="where test screenshots writes its pictures")
     args = parser.parse_args()
-    with Desktop(args.kapto, tray=args.test not in NEEDS_NO_TRAY) as d:
+    with Desktop(args.kapto, **DESKTOPS.get(args.test, {})) as d:
         try:
             if args.test == "screenshots":
                 test_screenshots(d, args.shots)
