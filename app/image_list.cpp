@@ -16,8 +16,8 @@ namespace {
 constexpr std::array kNames = {
     "open",    "save",       "print",      "print-setup",     "copy",
     "zoom-in", "zoom-out",   "zoom-reset", "capture-desktop", "capture-window",
-    "export",  "export-gif", "export-bmp", "export-jpg",      "exit",
-    "crop",    "help",       "about",      "restore",
+    "export",  "export-gif", "export-bmp", "export-jpg",      "export-png",
+    "exit",    "crop",       "help",       "about",           "restore",
 };
 
 // Reads each picture only when a size of it is first drawn: most menu

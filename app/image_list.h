@@ -22,6 +22,7 @@ enum class TImageIndex {
   ExportGif,
   ExportBmp,
   ExportJpg,
+  ExportPng,
   Exit,
   Crop,
   Help,

@@ -55,6 +55,12 @@ const TCommand Commands[] = {
      2},
     {"BMP", &TExportCommands::toBMP1Click, "BMP", "Bitmap File (*.BMP)|*.BMP", {'B', 'M'}, 0},
     {"JPG", &TExportCommands::toJPG1Click, "JPG", "JPG File (*.JPG)|*.JPG", {0xFF, 0xD8, 0xFF}, 0},
+    {"PNG",
+     &TExportCommands::toPNG1Click,
+     "PNG",
+     "Png File (*.PNG)|*.PNG",
+     {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'},
+     0},
 };
 
 // Each command erases the selection before the dialog opens, and opens it
@@ -118,6 +124,9 @@ TEST_F(ExportCommand, BeforeAnyCapture) {
   dialog.answer = Path("none.bmp");
   commands.toBMP1Click();  // no file, no message
   EXPECT_FALSE(std::filesystem::exists(Path("none.bmp")));
+  dialog.answer = Path("none.png");
+  commands.toPNG1Click();  // no file, no message, as for BMP
+  EXPECT_FALSE(std::filesystem::exists(Path("none.png")));
 
   dialog.answer = Path("none.jpg");
   try {
@@ -134,10 +143,10 @@ TEST_F(ExportCommand, BeforeAnyCapture) {
 }
 
 // A bitmap without pixels (as Print leaves before any capture) gives empty
-// BMP and JPEG files without a message.
+// BMP, JPEG and PNG files without a message.
 TEST_F(ExportCommand, ABitmapWithoutPixelsGivesEmptyFiles) {
   image.Picture().Bitmap();
-  for (const TCommand& c : {Commands[1], Commands[2]}) {
+  for (const TCommand& c : {Commands[1], Commands[2], Commands[3]}) {
     const std::string name = std::string("empty.") + c.defaultExt;
     dialog.answer = Path(name);
     Run(c.run);
@@ -149,7 +158,7 @@ TEST_F(ExportCommand, ABitmapWithoutPixelsGivesEmptyFiles) {
 
 TEST_F(ExportCommand, AFileThatCannotBeCreated) {
   Capture(4, 3);
-  for (const TCommand& c : {Commands[0], Commands[1]}) {
+  for (const TCommand& c : {Commands[0], Commands[1], Commands[3]}) {
     const std::string path = Path(std::string("no/such/dir/x.") + c.defaultExt);
     dialog.answer = path;
     try {
@@ -164,7 +173,7 @@ TEST_F(ExportCommand, AFileThatCannotBeCreated) {
   EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable To save jpg file"});
 }
 
-// A disk that fills up at byte K: BMP and GIF report "Stream write error",
+// A disk that fills up at byte K: BMP, GIF and PNG report "Stream write error",
 // JPEG its own message; every file keeps what was written. A GIF cut short
 // in its last two bytes goes unnoticed: they go out through plain writes.
 TEST_F(ExportCommand, ADiskThatFillsUp) {

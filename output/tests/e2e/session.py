@@ -95,7 +95,7 @@ class KaptoSession(unittest.TestCase):
         return widen_565(screen) if self.depth == 16 else screen
 
     def export_from_file_menu(self, item):
-        """File > Export Image > item (0 GIF, 1 BMP, 2 JPG)."""
+        """File > Export Image > item (0 GIF, 1 BMP, 2 JPG, 3 PNG)."""
         d = self.desktop
         self.activate()
         d.key("alt+f")
@@ -105,7 +105,7 @@ class KaptoSession(unittest.TestCase):
         d.key("Return")
 
     def export_from_save_button(self, item):
-        """The Save button's drop-down (0 GIF, 1 JPG, 2 BMP)."""
+        """The Save button's drop-down (0 GIF, 1 JPG, 2 BMP, 3 PNG)."""
         d = self.desktop
         self.activate()
         x, y = d.client_origin(d.main)
