@@ -21,8 +21,9 @@ std::optional<int> AnswerOptions(int argc, char** argv) {
   QCoreApplication::setApplicationName("kapto");
   QCoreApplication::setApplicationVersion(KAPTO_VERSION);
   QCommandLineParser parser;
-  parser.setApplicationDescription("Captures the screen or a window, to view, crop, copy, print "
-                                   "or export as JPEG, BMP, GIF or PNG.");
+  parser.setApplicationDescription(
+      "Captures the screen or a window, to view, crop, copy, print "
+      "or export as JPEG, BMP, GIF or PNG.");
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   // Unknown options are ignored, as every other argument is.
@@ -49,9 +50,10 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     if (std::optional<int> status = AnswerOptions(argc, argv)) return status;
   }
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    std::fputs("kapto: needs an X11 or Wayland desktop and found none "
-               "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-               stderr);
+    std::fputs(
+        "kapto: needs an X11 or Wayland desktop and found none "
+        "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+        stderr);
     return 1;
   }
   return std::nullopt;

@@ -79,8 +79,8 @@ void SetParameters(TEncodeJob& job) {
     // Index rows compress best as they are.
     png_set_filter(job.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   } else {
-    // Each pixel against its left neighbour: nearly as small as choosing a
-    // filter per row, at a fraction of the time.
+    // Each pixel against its left neighbour: on screen pictures as small as
+    // choosing a filter for every row, or smaller, at a fraction of the time.
     png_set_filter(job.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   }
 }
@@ -161,8 +161,8 @@ void CompressPNG(const TBitmap* bitmap, TStream& destination) {
   TBitmap rows;
   rows.Assign(const_cast<TBitmap*>(bitmap));  // Assign only reads its source
   const TDeviceFormat& format = rows.Image().Format();
-  const bool indexed = format.bitsPerPixel == 1 || format.bitsPerPixel == 4 ||
-                       format.bitsPerPixel == 8;
+  const bool indexed =
+      format.bitsPerPixel == 1 || format.bitsPerPixel == 4 || format.bitsPerPixel == 8;
   if (indexed) {
     SetIndexed(*job, format);
   } else if (!IsBlueFirst(format)) {

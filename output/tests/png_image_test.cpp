@@ -41,7 +41,8 @@ TDecoded Decode(const Bytes& data) {
   spng_plte plte{};
   if (spng_get_plte(ctx.get(), &plte) == 0)
     for (std::uint32_t i = 0; i < plte.n_entries; ++i)
-      decoded.palette.push_back({plte.entries[i].red, plte.entries[i].green, plte.entries[i].blue, 0});
+      decoded.palette.push_back(
+          {plte.entries[i].red, plte.entries[i].green, plte.entries[i].blue, 0});
   std::size_t size = 0;
   check(spng_decoded_image_size(ctx.get(), SPNG_FMT_RGB8, &size));
   decoded.rgb.resize(size);
@@ -79,7 +80,8 @@ class PngFromScreen : public ::testing::TestWithParam<TScreenCase> {};
 // screen's own colours.
 TEST_P(PngFromScreen, DecodesToEveryPixel) {
   const TScreenCase& c = GetParam();
-  for (auto [width, height] : {std::pair{7, 5}, std::pair{1, 1}, std::pair{1, 4}, std::pair{5, 1}}) {
+  for (auto [width, height] :
+       {std::pair{7, 5}, std::pair{1, 1}, std::pair{1, 4}, std::pair{5, 1}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     testing::TTestScreen screen(c.format, width, height);
     TBitmap bitmap;
@@ -114,7 +116,8 @@ TEST_P(PngFromScreen, DecodesToEveryPixel) {
 INSTANTIATE_TEST_SUITE_P(
     Depths, PngFromScreen,
     ::testing::Values(
-        TScreenCase{"Palette8", TDeviceFormat::Palette8(ScreenColours()), SPNG_COLOR_TYPE_INDEXED, 8},
+        TScreenCase{"Palette8", TDeviceFormat::Palette8(ScreenColours()), SPNG_COLOR_TYPE_INDEXED,
+                    8},
         TScreenCase{"Rgb565", TDeviceFormat::Rgb565(), SPNG_COLOR_TYPE_TRUECOLOR, 8},
         TScreenCase{"Rgb555", TDeviceFormat::Rgb555(), SPNG_COLOR_TYPE_TRUECOLOR, 8},
         TScreenCase{"TrueColor24", TDeviceFormat::TrueColor24(), SPNG_COLOR_TYPE_TRUECOLOR, 8},
