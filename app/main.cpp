@@ -1,8 +1,10 @@
-// The program entry. Arguments are ignored.
+// The program entry. Arguments other than --help and --version are ignored.
 #include <QApplication>
 #include <exception>
 #include <memory>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
 #include "platform/graphics/screen.h"
@@ -12,6 +14,7 @@
 #include "platform/x11/x11_window_system.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = kapto::HandleCommandLine(argc, argv)) return *status;
   // The menu bar is the window's own, as the form describes it; asking the
   // desktop for a global one would also cost a D-Bus round at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -69,5 +69,8 @@ void TOutputCommands::toBMP1Click() {
 void TOutputCommands::toJPG1Click() {
   exporting_->commands.toJPG1Click();
 }
+void TOutputCommands::toPNG1Click() {
+  exporting_->commands.toPNG1Click();
+}
 
 }  // namespace kapto

@@ -27,6 +27,7 @@ class TOutputCommands {
   void toGIF1Click();
   void toBMP1Click();
   void toJPG1Click();
+  void toPNG1Click();
 
   // The printer, made when first needed (finding printers can take a moment).
   QPrinter& Printer();

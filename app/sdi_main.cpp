@@ -198,5 +198,8 @@ void TSDIAppForm::toBMP1Click() {
 void TSDIAppForm::toJPG1Click() {
   output_.toJPG1Click();
 }
+void TSDIAppForm::toPNG1Click() {
+  output_.toPNG1Click();
+}
 
 }  // namespace kapto

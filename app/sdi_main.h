@@ -81,6 +81,7 @@ class TSDIAppForm : public QMainWindow {
   virtual void toGIF1Click();
   virtual void toBMP1Click();
   virtual void toJPG1Click();
+  virtual void toPNG1Click();
 
   TPictureCommands& Picture() { return *picture_; }
   TImage& Image1() { return image1_; }

@@ -65,6 +65,9 @@ void TSDIAppForm::BuildMenus() {
       ->setIcon(ImageListIcon(I::ExportBmp));
   AddCommand(exportImage, "toJPG1", tr("to JPG"), {}, &TSDIAppForm::toJPG1Click)
       ->setIcon(ImageListIcon(I::ExportJpg));
+  AddCommand(exportImage, "toPNG1", tr("to PNG"), tr("Export To PNG|Saves Current Picture As PNG"),
+             &TSDIAppForm::toPNG1Click)
+      ->setIcon(ImageListIcon(I::ExportPng));
   AddSeparator(file, "N4");
   AddCommand(file, "Print1", tr("Print"), {}, &TSDIAppForm::Print1Click)
       ->setIcon(ImageListIcon(I::Print));
@@ -170,6 +173,9 @@ void TSDIAppForm::BuildPopupMenus() {
   AddCommand(PopupMenu2, "ExportToGIF1", tr("Export To GIF"), {}, &TSDIAppForm::toGIF1Click);
   AddCommand(PopupMenu2, "ExportToJPG1", tr("Export To JPG"), {}, &TSDIAppForm::toJPG1Click);
   AddCommand(PopupMenu2, "ExportToBMP1", tr("Export To BMP"), {}, &TSDIAppForm::toBMP1Click);
+  AddCommand(PopupMenu2, "ExportToPNG1", tr("Export To PNG"),
+             tr("Export To PNG|Saves Current Picture As PNG"), &TSDIAppForm::toPNG1Click)
+      ->setIcon(ImageListIcon(I::ExportPng));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");

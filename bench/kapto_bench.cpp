@@ -4,6 +4,7 @@
 //   kapto-bench gif IN.ppm OUT.gif [--times]
 //   kapto-bench bmp IN.ppm OUT.bmp
 //   kapto-bench jpeg IN.ppm OUT.jpg
+//   kapto-bench png IN.ppm OUT.png
 //   kapto-bench load IN.ppm          (the picture is read, nothing written)
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "bench_gif.h"
 #include "bench_jpeg.h"
 #include "bench_load.h"
+#include "bench_png.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ constexpr Subcommand kSubcommands[] = {
     {"bmp", kapto::bench::RunBmp},
     {"jpeg", kapto::bench::RunJpeg},
     {"load", kapto::bench::RunLoad},
+    {"png", kapto::bench::RunPng},
 };
 
 int Usage() {

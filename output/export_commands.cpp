@@ -4,6 +4,7 @@
 
 #include "gifimage/gif_image.h"
 #include "output/jpeg_image.h"
+#include "output/png_image.h"
 
 namespace kapto {
 
@@ -40,6 +41,16 @@ void TExportCommands::toJPG1Click() {
     // The command's own message replaces every save failure.
     c_.messages.ShowMessage("Unable To save jpg file");
   }
+}
+
+void TExportCommands::toPNG1Click() {
+  if (!ChooseFile("PNG", "Png File (*.PNG)|*.PNG")) return;
+  // Nothing captured yet: no file and no message, as for BMP.
+  TGraphic* graphic = c_.Image1.Picture().Graphic();
+  if (!graphic) return;
+  TPNGImage png;
+  png.Assign(graphic);
+  png.SaveToFile(c_.SD.FileName);
 }
 
 }  // namespace kapto

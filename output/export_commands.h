@@ -1,5 +1,5 @@
-// The export commands of the main window: the current picture to a JPEG, BMP
-// or GIF file chosen in the save dialog. The format follows the command,
+// The export commands of the main window: the current picture to a JPEG, BMP,
+// GIF or PNG file chosen in the save dialog. The format follows the command,
 // whatever extension the chosen name carries.
 #pragma once
 
@@ -27,6 +27,7 @@ class TExportCommands {
   void toGIF1Click();
   void toBMP1Click();
   void toJPG1Click();
+  void toPNG1Click();
 
  private:
   // Erases the selection (also when the user then cancels), sets the dialog

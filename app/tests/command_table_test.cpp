@@ -69,6 +69,7 @@ TEST_F(CommandTableTest, MenuBar) {
                          {"toGIF1", "to GIF", "toGIF1Click"},
                          {"toBMP1", "to BMP", "toBMP1Click"},
                          {"toJPG1", "to JPG", "toJPG1Click"},
+                         {"toPNG1", "to PNG", "toPNG1Click"},
                          {"N4", "-", ""},
                          {"Print1", "Print", "Print1Click"},
                          {"PrintSetup1", "Print Setup", "PrintSetup1Click"},
@@ -97,6 +98,7 @@ TEST_F(CommandTableTest, PopUpMenus) {
                          {"ExportToGIF1", "Export To GIF", "toGIF1Click"},
                          {"ExportToJPG1", "Export To JPG", "toJPG1Click"},
                          {"ExportToBMP1", "Export To BMP", "toBMP1Click"},
+                         {"ExportToPNG1", "Export To PNG", "toPNG1Click"},
                          {"GetWindow1", "Get Window", "Window1Click"},
                          {"GetDesktop1", "Get Desktop", "DeskTop1Click"},
                          {"N3", "-", ""},
@@ -177,6 +179,8 @@ TEST_F(CommandTableTest, HintsSplitIntoTooltipAndStatusText) {
       {"ToolButton12", "Reset Zoom", "Reset Zoom"},
       {"ToolButton9", "Capture Desktop", "Captures the Desktop"},
       {"ToolButton10", "Capture Window", "Captures Active Window"},
+      {"toPNG1", "Export To PNG", "Saves Current Picture As PNG"},
+      {"ExportToPNG1", "Export To PNG", "Saves Current Picture As PNG"},
   };
   for (const auto& c : cases) {
     QAction* action = Find(c.component);

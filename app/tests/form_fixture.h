@@ -60,6 +60,7 @@ class TRecordingForm final : public TSDIAppForm {
   KAPTO_RECORD(toGIF1Click)
   KAPTO_RECORD(toBMP1Click)
   KAPTO_RECORD(toJPG1Click)
+  KAPTO_RECORD(toPNG1Click)
 
   bool forward = true;
   std::vector<std::string> calls;

@@ -27,6 +27,8 @@ const TCommand Commands[] = {
     {"GIF", &TExportCommands::toGIF1Click, "GIF", "Gif File (*.GIF)|*.GIF", {'G', 'I', 'F', '8', '7', 'a'}},
     {"BMP", &TExportCommands::toBMP1Click, "BMP", "Bitmap File (*.BMP)|*.BMP", {'B', 'M'}},
     {"JPG", &TExportCommands::toJPG1Click, "JPG", "JPG File (*.JPG)|*.JPG", {0xFF, 0xD8, 0xFF}},
+    {"PNG", &TExportCommands::toPNG1Click, "PNG", "Png File (*.PNG)|*.PNG",
+     {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
 };
 
 class ExportCommand : public testing::TempDirTest {
@@ -136,6 +138,9 @@ TEST_F(ExportCommand, BeforeAnyCapture) {
   dialog.answer = Path("none.bmp");
   commands.toBMP1Click();  // no file, no message
   EXPECT_FALSE(std::filesystem::exists(Path("none.bmp")));
+  dialog.answer = Path("none.png");
+  commands.toPNG1Click();  // no file, no message, as for BMP
+  EXPECT_FALSE(std::filesystem::exists(Path("none.png")));
 
   dialog.answer = Path("none.jpg");
   try {
@@ -152,10 +157,10 @@ TEST_F(ExportCommand, BeforeAnyCapture) {
 }
 
 // A bitmap without pixels (as Print leaves before any capture) gives empty
-// BMP and JPEG files without a message.
+// BMP, JPEG and PNG files without a message.
 TEST_F(ExportCommand, ABitmapWithoutPixelsGivesEmptyFiles) {
   image.Picture().Bitmap();
-  for (const TCommand& c : {Commands[1], Commands[2]}) {
+  for (const TCommand& c : {Commands[1], Commands[2], Commands[3]}) {
     const std::string name = std::string("empty.") + c.defaultExt;
     dialog.answer = Path(name);
     Run(c.run);
@@ -167,7 +172,7 @@ TEST_F(ExportCommand, ABitmapWithoutPixelsGivesEmptyFiles) {
 
 TEST_F(ExportCommand, AFileThatCannotBeCreated) {
   Capture(4, 3);
-  for (const TCommand& c : {Commands[0], Commands[1]}) {
+  for (const TCommand& c : {Commands[0], Commands[1], Commands[3]}) {
     const std::string path = Path(std::string("no/such/dir/x.") + c.defaultExt);
     dialog.answer = path;
     try {

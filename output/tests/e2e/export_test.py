@@ -4,13 +4,15 @@ A known picture covers the screen; kapto captures the desktop through the
 Capture menu and exports it through the File menu's Export Image submenu and
 the Save button's drop-down, typing the path into the real save dialog.
 The files are read back independently: the BMP by its header and rows, the
-GIF with giflib, the JPEG against cjpeg's bytes for the same pixels.
+GIF with giflib, the JPEG against cjpeg's bytes for the same pixels, the PNG
+with ImageMagick.
 
     export_test.py --depth 24|16    (KAPTO and GIF_TO_PPM name the programs)
 """
 
 import argparse
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -38,6 +40,11 @@ class ExportTest(KaptoSession):
         self.save_as(jpg_path)
         self.check_jpeg(self.wait_for_file(jpg_path + ".JPG"), screen)
 
+        png_path = os.path.join(self.dir, "e")  # the dialog adds .PNG
+        self.export_from_file_menu(3)
+        self.save_as(png_path)
+        self.check_png(self.wait_for_file(png_path + ".PNG"), screen)
+
         self.export_from_file_menu(0)
         self.save_as(gif_path)
         self.check_gif(gif_path, self.wait_for_file(gif_path), screen)
@@ -47,6 +54,10 @@ class ExportTest(KaptoSession):
         self.export_from_file_menu(1)
         self.save_as(again)
         self.check_bmp(self.wait_for_file(again), screen, 24)
+        png_again = os.path.join(self.dir, "f.png")
+        self.export_from_save_button(3)
+        self.save_as(png_again)
+        self.check_png(self.wait_for_file(png_again), screen)
 
         # A path that cannot be created: the default error report, and kapto
         # goes on.
@@ -91,6 +102,18 @@ class ExportTest(KaptoSession):
         peer = subprocess.run(["cjpeg", "-quality", "90", "-sample", "2x2", "-dct", "int", ppm],
                               capture_output=True, check=True).stdout
         self.assertTrue(data == peer, "the JPEG differs from cjpeg's for the screen's pixels")
+
+    def check_png(self, data, screen):
+        self.assertEqual(data[:8], b"\x89PNG\r\n\x1a\n")
+        # IHDR: the screen's size, 8 bits per sample, RGB, not interlaced.
+        self.assertEqual(struct.unpack_from(">4sIIBBBBB", data, 12),
+                         (b"IHDR",) + SCREEN + (8, 2, 0, 0, 0))
+        convert = shutil.which("convert-im6.q16") or "convert"
+        decoded = subprocess.run([convert, "png:-", "ppm:-"], input=data, capture_output=True,
+                                 check=True).stdout
+        width, height, rgb = read_ppm(decoded)
+        self.assertEqual((width, height), SCREEN)
+        self.assertTrue(rgb == screen, "the PNG's pixels differ from the screen's")
 
     def check_gif(self, path, data, screen):
         self.assertEqual(data[:6], b"GIF87a")

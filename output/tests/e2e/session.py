@@ -135,14 +135,14 @@ class KaptoSession(unittest.TestCase):
                         for r in range(h))
 
     def export_from_file_menu(self, item):
-        """File > Export Image > item (0 GIF, 1 BMP, 2 JPG)."""
+        """File > Export Image > item (0 GIF, 1 BMP, 2 JPG, 3 PNG)."""
         d = self.desktop
         self.activate()
         d.menu_key("alt+f", "Right")
         d.choose(*(["Down"] * item + ["Return"]))
 
     def export_from_save_button(self, item):
-        """The Save button's drop-down (0 GIF, 1 JPG, 2 BMP)."""
+        """The Save button's drop-down (0 GIF, 1 JPG, 2 BMP, 3 PNG)."""
         d = self.desktop
         self.activate()
         x, y = d.client_origin(d.main)

@@ -1,0 +1,17 @@
+// EPNG: a failure of PNG compression ("PNG error: %s", libpng's own text in
+// place of the placeholder).
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/errors.h"
+
+namespace kapto {
+
+class EPNG : public EInvalidGraphic {
+ public:
+  explicit EPNG(const std::string& libraryMessage)
+      : EInvalidGraphic("PNG error: " + libraryMessage) {}
+};
+
+}  // namespace kapto
