@@ -1,6 +1,7 @@
 #include "platform/wayland/portal_grabber.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <cstdlib>
 #include <string>
 
@@ -63,6 +64,15 @@ TBitmapImage Grab(bool interactive, std::chrono::milliseconds timeout,
 }
 
 }  // namespace
+
+bool PortalAvailable() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
+  if (bus.interface()->isServiceRegistered(portal)) return true;
+  const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
+  return activatable.isValid() && activatable.value().contains(portal);
+}
 
 TPortalGrabber::TPortalGrabber()
     : TPortalGrabber(TimeoutFromEnvironment(DesktopTimeout),

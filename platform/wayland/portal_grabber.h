@@ -11,6 +11,10 @@
 
 namespace kapto {
 
+// True when the session bus has the desktop portal, running or ready to be
+// started on the first call (it usually is started so).
+bool PortalAvailable();
+
 class TPortalGrabber final : public TScreenGrabber {
  public:
   // How long a capture waits for the portal's answer. GNOME never answers
