@@ -1,6 +1,8 @@
 #include "platform/wayland/grabber_choice.h"
 
 #include "platform/graphics/errors.h"
+#include "platform/wayland/kwin_grabber.h"
+#include "platform/wayland/portal_grabber.h"
 #include "platform/wayland/screencopy_grabber.h"
 
 namespace kapto {
@@ -50,15 +52,17 @@ TGrabbers ChooseGrabbers() {
   TCaptureServices offered;
   offered.screencopy = screencopy != nullptr;
   offered.sway = screencopy != nullptr && screencopy->KnowsFocusedWindow();
-  // wl-portal: offered.kwin = KWinScreenShotAvailable(); offered.portal = the
-  // portal's Screenshot is on the session bus.
+  offered.kwin = KWinScreenShotAvailable();
+  offered.portal = PortalAvailable();
   const TGrabberPlan plan = PlanGrabbers(offered);
   auto make = [&](TGrabberKind kind) -> std::shared_ptr<TScreenGrabber> {
     switch (kind) {
       case TGrabberKind::Screencopy:
         return screencopy;
-      case TGrabberKind::KWin:    // wl-portal: std::make_shared<TKWinGrabber>()
-      case TGrabberKind::Portal:  // wl-portal: std::make_shared<TPortalGrabber>()
+      case TGrabberKind::KWin:
+        return std::make_shared<TKWinGrabber>();
+      case TGrabberKind::Portal:
+        return std::make_shared<TPortalGrabber>();
       case TGrabberKind::None:
         break;
     }
