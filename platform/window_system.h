@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dc.h"
+#include "platform/graphics/screen.h"
 
 namespace kapto {
 
@@ -28,7 +30,18 @@ class TWindowSystem {
   virtual std::unique_ptr<TDC> GetWindowDC(HWND window) = 0;
   // Blocks the calling thread.
   virtual void Sleep(unsigned milliseconds) = 0;
+  // Runs `hide`, which takes the program's own `window` off the screen, and
+  // returns once the window system no longer shows it (within a bound: a
+  // window manager that never takes it away must not hang the program).
+  virtual void HideWindow(HWND window, const std::function<void()>& hide) {
+    (void)window;
+    hide();
+  }
 };
+
+// A whole window-system backend: the screen and its windows. The program
+// picks one at start-up.
+class TDesktopWindowSystem : public TScreenDevice, public TWindowSystem {};
 
 // The main window as the capture commands see it.
 class TFormWindow {
