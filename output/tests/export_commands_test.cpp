@@ -24,10 +24,17 @@ struct TCommand {
 };
 
 const TCommand Commands[] = {
-    {"GIF", &TExportCommands::toGIF1Click, "GIF", "Gif File (*.GIF)|*.GIF", {'G', 'I', 'F', '8', '7', 'a'}},
+    {"GIF",
+     &TExportCommands::toGIF1Click,
+     "GIF",
+     "Gif File (*.GIF)|*.GIF",
+     {'G', 'I', 'F', '8', '7', 'a'}},
     {"BMP", &TExportCommands::toBMP1Click, "BMP", "Bitmap File (*.BMP)|*.BMP", {'B', 'M'}},
     {"JPG", &TExportCommands::toJPG1Click, "JPG", "JPG File (*.JPG)|*.JPG", {0xFF, 0xD8, 0xFF}},
-    {"PNG", &TExportCommands::toPNG1Click, "PNG", "Png File (*.PNG)|*.PNG",
+    {"PNG",
+     &TExportCommands::toPNG1Click,
+     "PNG",
+     "Png File (*.PNG)|*.PNG",
      {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}},
 };
 
@@ -220,6 +227,13 @@ TEST_F(ExportCommand, ARealFullDiskKeepsTheOldFile) {
   const testing::TSmallDisk mounted(disk, 64 * 1024);
   if (!mounted.Mounted()) GTEST_SKIP() << "mounting a small file system needs root";
   Capture(200, 100);
+  // Noise, so that even the PNG outgrows the room left on the disk.
+  testing::Fill(image.Picture().Bitmap().MutableImage(), [](int x, int y) {
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
+    h ^= h >> 13;
+    return (h * 0x5bd1e995u) & 0xFFFFFFu;
+  });
   const Bytes old(5000, 'o');
   for (const TCommand& c : Commands) {
     SCOPED_TRACE(c.name);
@@ -230,7 +244,8 @@ TEST_F(ExportCommand, ARealFullDiskKeepsTheOldFile) {
     dialog.answer = target;
     EXPECT_TRUE(FailsToWrite(c));
     EXPECT_EQ(ReadFile(target), old);
-    EXPECT_EQ(Entries(disk), (std::vector<std::string>{"filler", std::string("picture.") + c.defaultExt}));
+    EXPECT_EQ(Entries(disk),
+              (std::vector<std::string>{"filler", std::string("picture.") + c.defaultExt}));
     std::filesystem::remove(disk / "filler");
     std::filesystem::remove(target);
   }
