@@ -73,6 +73,10 @@ struct TScreenCase {
   int bitDepth;
 };
 
+void PrintTo(const TScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PngFromScreen : public ::testing::TestWithParam<TScreenCase> {};
 
 // A capture at each screen depth: every pixel comes back as the picture
