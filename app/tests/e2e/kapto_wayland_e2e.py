@@ -141,8 +141,9 @@ def test_xwayland_without_screencopy_uses_the_portal(r):
 
 
 def test_no_capture_path_is_reported(r):
-    """No screencopy, no KWin, no portal: the capture ends in the error report
-    (the unit tests check its text), not in a picture, and kapto goes on."""
+    """No screencopy, no KWin, no portal: the capture ends in the error report,
+    not in a picture, and kapto goes on. (The report's text is not read back:
+    Ctrl+C in the box did not reach the X clipboard here.)"""
     x = xwayland_kapto(r)
     main = wait_for("kapto's X window", lambda: x_windows(r, x))
     r.s.tray_menu("Get Desktop")
