@@ -4,12 +4,11 @@
 // on the same output in the same run.
 //   wayland_capture_bench OUTPUT_NAME WIDTH HEIGHT
 // Prints the median times and the peak memory one capture adds.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,14 @@ double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
+// The process's peak resident memory (VmHWM). Not getrusage's ru_maxrss,
+// which keeps the peak of the program that started this one.
 long PeakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
 }
 
 // What the desktop capture does after the pause.
@@ -68,7 +71,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const double added = (PeakKilobytes() - before) / 1024.0;
+  const long after = PeakKilobytes();
+  const double added = (after - before) / 1024.0;
   const double picture = primary.layout.Width() * 4.0 * primary.layout.Height() / (1 << 20);
 
   std::vector<double> first, again, connected;
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
   std::printf("kapto screencopy incl. connecting %8.1f ms (median of %zu)\n", Median(connected),
               connected.size());
   std::printf("peak memory added by one capture  %8.1f MB (picture %.1f MB + transfer buffer "
-              "%.1f MB = %.1f MB)\n",
-              added, picture, picture, 2 * picture);
+              "%.1f MB = %.1f MB; peak resident %.1f MB before, %.1f MB after)\n",
+              added, picture, picture, 2 * picture, before / 1024.0, after / 1024.0);
   return 0;
 }

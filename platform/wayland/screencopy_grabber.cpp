@@ -5,6 +5,7 @@
 
 #include "platform/graphics/errors.h"
 #include "platform/wayland/shm_buffer.h"
+#include "platform/wayland/shm_picture.h"
 #include "platform/wayland/sway_tree.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
@@ -88,30 +89,6 @@ const zwlr_screencopy_frame_v1_listener kFrameListener = {
       static_cast<TFrameState*>(data)->offersDone = true;
     },
 };
-
-// The compositor's pixels in the picture's layout (blue, green, red, unused
-// byte zero), top row first.
-void ConvertRows(const TShmBuffer& buffer, const TFrameState& frame, TBitmapImage& picture) {
-  const bool swapRedBlue =
-      frame.format == WL_SHM_FORMAT_ABGR8888 || frame.format == WL_SHM_FORMAT_XBGR8888;
-  for (int y = 0; y < frame.height; ++y) {
-    const std::uint8_t* source = buffer.Row(frame.yInverted ? frame.height - 1 - y : y);
-    std::uint8_t* target = picture.Row(y);
-    for (int x = 0; x < frame.width; ++x) {
-      std::uint32_t pixel;
-      std::memcpy(&pixel, source + 4 * static_cast<std::size_t>(x), 4);
-      if (swapRedBlue)
-        pixel = (pixel & 0x0000FF00) | ((pixel & 0xFF) << 16) | ((pixel >> 16) & 0xFF);
-      pixel &= 0x00FFFFFF;
-      std::memcpy(target + 4 * static_cast<std::size_t>(x), &pixel, 4);
-    }
-  }
-}
-
-bool KnownFormat(std::uint32_t format) {
-  return format == WL_SHM_FORMAT_ARGB8888 || format == WL_SHM_FORMAT_XRGB8888 ||
-         format == WL_SHM_FORMAT_ABGR8888 || format == WL_SHM_FORMAT_XBGR8888;
-}
 
 }  // namespace
 
@@ -218,7 +195,7 @@ TBitmapImage TScreencopyGrabber::Copy(zwlr_screencopy_frame_v1* raw) {
       [&] { return state.failed || (describesAll ? state.offersDone : state.offered); });
   if (state.failed || !state.offered)
     throw EPlatformError("Cannot capture the screen: the Wayland compositor refused the copy");
-  if (!KnownFormat(state.format))
+  if (!IsKnownShmFormat(state.format))
     throw EPlatformError("Cannot capture the screen: the Wayland compositor offers pixel format " +
                          std::to_string(state.format));
   TShmBuffer buffer(shm_, state.format, state.width, state.height, state.stride);
@@ -226,10 +203,8 @@ TBitmapImage TScreencopyGrabber::Copy(zwlr_screencopy_frame_v1* raw) {
   connection_->DispatchUntil([&] { return state.ready || state.failed; });
   if (state.failed)
     throw EPlatformError("Cannot capture the screen: the Wayland compositor refused the copy");
-  TBitmapImage picture(state.width, state.height, TDeviceFormat::TrueColor32(),
-                       TBitmapHandleType::bmDDB);
-  ConvertRows(buffer, state, picture);
-  return picture;
+  return PictureFromShm({state.format, state.width, state.height, state.stride, state.yInverted},
+                        buffer.Row(0));
 }
 
 }  // namespace kapto

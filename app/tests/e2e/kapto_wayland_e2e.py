@@ -101,9 +101,61 @@ def test_capture_window(r):
     check(inside == w * h, "%d pixels of the window's colour, not %d" % (inside, w * h))
 
 
+def xwayland_kapto(r):
+    """Starts kapto on Xwayland (Qt forced onto xcb) in the Wayland session,
+    whose compositor its own Wayland connection cannot reach: it can take
+    no screencopy. Returns the environment of X clients."""
+    x = {"DISPLAY": r.s.xwayland_display}
+    r.kapto = r.s.start([r.args.kapto], env=dict(
+        x, QT_QPA_PLATFORM="xcb", WAYLAND_DISPLAY=os.path.join(r.s.root, "no-compositor")))
+    r.s.wait_for_view(title="Kapto")
+    return x
+
+
+def x_windows(r, x):
+    """kapto's X windows on the screen (the main window, a message box)."""
+    return r.s.run(["xdotool", "search", "--onlyvisible", "--name", "^Kapto$"], check=False,
+                   env=x).split()
+
+
+def copy_on_x(r, x, window):
+    """Ctrl+C in an X window, typed through the X server (wtype's keymap does
+    not reach X clients)."""
+    r.s.run(["xdotool", "windowfocus", "--sync", window, "key", "ctrl+c"], env=x)
+
+
+def test_xwayland_without_screencopy_uses_the_portal(r):
+    """Qt forced onto Xwayland: the X11 path (whose root holds none of the
+    Wayland windows) is not used; without screencopy the portal takes the
+    picture, which equals the screen."""
+    x = xwayland_kapto(r)
+    r.s.tray_menu("Get Desktop")
+    r.s.wait_gone(title="Kapto")
+    r.s.wait_for_view(title="Kapto")
+    copy_on_x(r, x, wait_for("kapto's X window", lambda: x_windows(r, x))[0])
+    data = wait_for("a picture on the clipboard", lambda: r.s.run(
+        ["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], check=False, binary=True,
+        env=x))
+    picture = r.s.write("clipboard.png", data)
+    check(r.s.same_image(picture, r.s.backdrop), "the picture differs from the screen")
+
+
+def test_no_capture_path_is_reported(r):
+    """No screencopy, no KWin, no portal: the capture ends in the error report,
+    not in a picture, and kapto goes on. (The report's text is not read back:
+    Ctrl+C in the box did not reach the X clipboard here.)"""
+    x = xwayland_kapto(r)
+    main = wait_for("kapto's X window", lambda: x_windows(r, x))
+    r.s.tray_menu("Get Desktop")
+    wait_for("the error report", lambda: [w for w in x_windows(r, x) if w not in main])
+    check(r.kapto.poll() is None, "kapto ended")
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 SESSION = {"capture_desktop_and_copy": dict(sway_config=FLOAT_KAPTO),
-           "capture_window": dict(sway_config=FLOAT_KAPTO)}
+           "capture_window": dict(sway_config=FLOAT_KAPTO),
+           "xwayland_without_screencopy_uses_the_portal": dict(xwayland=True),
+           "no_capture_path_is_reported": dict(xwayland=True, portal=False)}
 
 
 def main():

@@ -75,6 +75,7 @@ def make_pattern(path, size):
 class WaylandSession:
     def __init__(self, size=SIZE, scale=1, portal=True, tray=True, xwayland=False, pointer=None,
                  backdrop=True, sway_config=()):
+        """portal=False: no portal at all, not even one the bus could start."""
         self.size = size
         self.scale = scale
         self.root = tempfile.mkdtemp(prefix="kapto-wl-")
@@ -89,7 +90,7 @@ class WaylandSession:
                 make_pattern(self.backdrop, (size[0] * scale, size[1] * scale))
                 os.chmod(self.backdrop, 0o644)
             self._start_sway(xwayland, sway_config)
-            self._start_bus()
+            self._start_bus(activation=portal)
             if portal:
                 self._start_portals()
             if tray:
@@ -170,9 +171,12 @@ class WaylandSession:
                                          "+si:localuser:root"],
                                check=True, capture_output=True, timeout=30)
 
-    def _start_bus(self):
+    def _start_bus(self, activation):
+        # Without activation the bus finds no service files, so that no portal
+        # can be started on demand either.
+        env = None if activation else dict(self.env, XDG_DATA_DIRS=os.path.join(self.root, "data"))
         bus = self._start("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                          "--print-address=1"], stdout=subprocess.PIPE)
+                                          "--print-address=1"], env=env, stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         pipewire = self._start("pipewire", ["pipewire"])
         wait_for("PipeWire", lambda: os.path.exists(
