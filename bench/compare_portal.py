@@ -33,7 +33,7 @@ def turns(env, build, runs):
                               str(SIZE[1])], env=env, capture_output=True, text=True,
                              check=True).stdout
         kapto.append(float(out.split()[1]))
-        peak = out.splitlines()[-1].split("; ")[1]
+        peak = out.splitlines()[-1].split("; ", 1)[1]
     return bare, kapto, peak
 
 
