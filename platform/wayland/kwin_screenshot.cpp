@@ -11,6 +11,7 @@
 #include <QDBusUnixFileDescriptor>
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QVariantMap>
+#include <memory>
 
 #include "platform/graphics/errors.h"
 

@@ -180,5 +180,11 @@ TEST_F(PortalGrabberTest, AnUnansweredRequestIsClosedSoTheDesktopsDialogGoes) {
   })) << Log().toStdString();
 }
 
+TEST_F(PortalGrabberTest, AvailableOnlyWhenThePortalIsOnTheBus) {
+  EXPECT_FALSE(PortalAvailable());
+  auto portal = Portal(QStringLiteral("0"));
+  EXPECT_TRUE(PortalAvailable());
+}
+
 }  // namespace
 }  // namespace kapto
