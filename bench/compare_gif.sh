@@ -52,7 +52,7 @@ echo "picture load alone ${l} s   (all: ${load[*]})"
 echo "from a held picture (--times), median milliseconds:"
 echo "  kapto-bench gif  ${kh} ms   (all: ${kheld[*]})"
 echo "  gif-peer         ${ph} ms   (all: ${pheld[*]})"
-awk -v k="$k" -v p="$p" -v c="$c" -v l="$l" 'BEGIN {
+awk -v k="$k" -v p="$p" -v c="$c" -v l="$l" -v kh="$kh" -v ph="$ph" 'BEGIN {
   printf "kapto / giflib     %.2f  (target <= 0.80)\n", k / p
   printf "kapto / magick     %.3f (target <= 0.05)\n", k / c
   printf "load / giflib       %.2f  (the share of the peer'"'"'s time spent holding the picture)\n", l / p
