@@ -12,19 +12,14 @@
 #include "platform/graphics/dib.h"
 #include "platform/graphics/global_memory.h"
 #include "platform/qt/painter_dc.h"
+#include "platform/qt/tests/offscreen_application.h"
 
 namespace kapto {
 namespace {
 
 class PainterDC : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::StartOffscreenApplication(); }
 };
 
 // A DIB of `bits` (24 or 8) whose every row differs, large enough for its
