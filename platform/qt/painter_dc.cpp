@@ -37,11 +37,11 @@ bool TPainterDC::DrawDIB(const TRect& dest, const TBitmapInfo& info, TGlobalMemo
   const int width = info.bmiHeader.biWidth, height = info.bmiHeader.biHeight;
   if (!layout || height <= 0 || srcRect != Rect(0, 0, width, height))
     return TDC::DrawDIB(dest, info, bits, srcRect);
-  if (width == 0) return false;
+  const std::size_t stride = RowBytes(width, layout->bitsPerPixel);
+  if (width == 0 || bits.Size() < stride * static_cast<std::size_t>(height)) return false;
 
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) throw EOutOfResources("Out of system resources");
-  const std::size_t stride = RowBytes(width, layout->bitsPerPixel);
   const auto* block = static_cast<const std::uint8_t*>(bits.Lock());
   // The top row is the block's last: the rows read leave from its end.
   constexpr int kRowsBetweenShrinks = 64;
