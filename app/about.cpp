@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/image_list.h"
 
@@ -61,13 +62,37 @@ TAboutBox::TAboutBox(QWidget* owner)
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// Centred on the screen, not over the owner. Before the window manager has
+// framed the box its frame is not known and counts as none, so the box is
+// centred again once the frame has come.
 void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred on the screen, not over the owner.
+  Centre();
+  awaitingFrame_ = true;
+  QDialog::showEvent(event);
+}
+
+// The window manager frames the box after it is shown; by the time the box
+// moves into its frame or is activated, the frame is known.
+bool TAboutBox::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  const bool framedNow = event->type() == QEvent::Move || event->type() == QEvent::WindowActivate;
+  if (awaitingFrame_ && framedNow && !Frame().isNull()) {
+    awaitingFrame_ = false;
+    Centre();
+  }
+  return handled;
+}
+
+QMargins TAboutBox::Frame() const {
+  const QWindow* window = windowHandle();
+  return window ? window->frameMargins() : QMargins();
+}
+
+void TAboutBox::Centre() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect frame = frameGeometry();
+    const QSize frame = size().grownBy(Frame());
     move(screen->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
   }
-  QDialog::showEvent(event);
 }
 
 }  // namespace kapto

@@ -21,6 +21,16 @@ class TAboutBox final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // The frame the window manager put around the box; none before it did.
+  QMargins Frame() const;
+  // Centres the frame on the screen, with the frame as known now.
+  void Centre();
+  // Whether the box still waits for the window manager's frame to centre it
+  // with its true size.
+  bool awaitingFrame_ = false;
 };
 
 }  // namespace kapto

@@ -1,9 +1,11 @@
-// kapto-bench bmp IN.ppm OUT.bmp
+// kapto-bench bmp IN.ppm OUT.bmp [--times]
 #pragma once
+
+#include "road.h"
 
 namespace kapto::bench {
 
-// Runs the BMP export road on a PPM picture; `args` are the words after "bmp".
-int RunBmp(int argc, char** argv);
+// The BMP export road on the held picture.
+void SaveBmp(TPicture& picture, TTimedStream& file, TStages& stages);
 
 }  // namespace kapto::bench

@@ -1,9 +1,12 @@
 // kapto-bench gif IN.ppm OUT.gif [--times]
 #pragma once
 
+#include "road.h"
+
 namespace kapto::bench {
 
-// Runs the GIF export road on a PPM picture; `args` are the words after "gif".
-int RunGif(int argc, char** argv);
+// The GIF export road on the held picture; times its reduction, conversion
+// and LZW stages.
+void SaveGif(TPicture& picture, TTimedStream& file, TStages& stages);
 
 }  // namespace kapto::bench

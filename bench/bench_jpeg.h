@@ -1,9 +1,11 @@
-// kapto-bench jpeg IN.ppm OUT.jpg
+// kapto-bench jpeg IN.ppm OUT.jpg [--times]
 #pragma once
+
+#include "road.h"
 
 namespace kapto::bench {
 
-// Runs the JPEG export road on a PPM picture; `args` are the words after "jpeg".
-int RunJpeg(int argc, char** argv);
+// The JPEG export road on the held picture.
+void SaveJpeg(TPicture& picture, TTimedStream& file, TStages& stages);
 
 }  // namespace kapto::bench

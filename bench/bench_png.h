@@ -1,9 +1,11 @@
-// kapto-bench png IN.ppm OUT.png
+// kapto-bench png IN.ppm OUT.png [--times]
 #pragma once
+
+#include "road.h"
 
 namespace kapto::bench {
 
-// Runs the PNG export road on a PPM picture; `args` are the words after "png".
-int RunPng(int argc, char** argv);
+// The PNG export road on the held picture.
+void SavePng(TPicture& picture, TTimedStream& file, TStages& stages);
 
 }  // namespace kapto::bench

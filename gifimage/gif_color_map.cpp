@@ -71,19 +71,11 @@ int TGIFColorMap::IndexOf(TColor color) const {
 }
 
 void TGIFColorMap::ImportPalette(const HPALETTE& palette) {
-  Clear();
   TPaletteEntry entries[kMaxColors];
   const int n = palette ? static_cast<int>(GetPaletteEntries(palette, 0, kMaxColors, entries)) : 0;
-  if (n == 0) return;
-  SetCapacity(n);
-  for (int i = 0; i < n; ++i) {
-    std::uint8_t* entry = entries_.get() + 3 * i;
-    entry[0] = entries[i].peRed;
-    entry[1] = entries[i].peGreen;
-    entry[2] = entries[i].peBlue;
-  }
-  count_ = n;
-  Changed();
+  TRGBQuad table[kMaxColors];
+  for (int i = 0; i < n; ++i) table[i] = RGBQuadOf(entries[i]);
+  ImportColorTable(table, n);
 }
 
 void TGIFColorMap::ImportColorTable(const TRGBQuad* table, int count) {

@@ -266,11 +266,11 @@ void TGIFSubImage::ImportPixels(TBitmap& bitmap, TPixelFormat format) {
       break;
     case TPixelFormat::pf4bit:
       colorMap_->ImportPalette(bitmap.Palette());
-      ImportRows4(reader);
+      ImportPackedRows(reader, 4);
       break;
     case TPixelFormat::pf1bit:
       colorMap_->ImportPalette(bitmap.Palette());
-      ImportRows1(reader);
+      ImportPackedRows(reader, 1);
       break;
     default:
       ImportRows24(reader);
@@ -297,26 +297,17 @@ void TGIFSubImage::ImportRows8(const TDIBReader& reader, const TBitmap& bitmap) 
   }
 }
 
-void TGIFSubImage::ImportRows4(const TDIBReader& reader) {
+void TGIFSubImage::ImportPackedRows(const TDIBReader& reader, int bits) {
   const int width = Width(), height = Height();
+  const int perByte = 8 / bits;
+  const unsigned mask = (1u << bits) - 1;
   std::uint8_t* dest = pixelData_.data();
   for (int y = 0; y < height; ++y, dest += width) {
     RowProgress(y);
     const std::uint8_t* src = reader.RowAddress(y);
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t pair = src[x / 2];
-      dest[x] = (x & 1) ? (pair & 0x0F) : (pair >> 4);
-    }
-  }
-}
-
-void TGIFSubImage::ImportRows1(const TDIBReader& reader) {
-  const int width = Width(), height = Height();
-  std::uint8_t* dest = pixelData_.data();
-  for (int y = 0; y < height; ++y, dest += width) {
-    RowProgress(y);
-    const std::uint8_t* src = reader.RowAddress(y);
-    for (int x = 0; x < width; ++x) dest[x] = (src[x / 8] >> (7 - x % 8)) & 1;
+    for (int x = 0; x < width; ++x)
+      dest[x] =
+          static_cast<std::uint8_t>((src[x / perByte] >> (8 - bits * (x % perByte + 1))) & mask);
   }
 }
 

@@ -99,8 +99,8 @@ class TGIFSubImage final : public TGIFItem {
   void AssignBitmap(TBitmap& source);
   void ImportPixels(TBitmap& bitmap, TPixelFormat format);
   void ImportRows8(const TDIBReader& reader, const TBitmap& bitmap);
-  void ImportRows4(const TDIBReader& reader);
-  void ImportRows1(const TDIBReader& reader);
+  // Rows of 1- or 4-bit indices, leftmost pixel in the high bits.
+  void ImportPackedRows(const TDIBReader& reader, int bits);
   void ImportRows24(const TDIBReader& reader);
   void OwnPixels();
   void RowProgress(int row);

@@ -126,8 +126,11 @@ void TDIBPrint::Transfer(TDC& dc, int x, int y, int width, int height) {
     OldPalette = SelectPalette(dc, PaletteHandle, true);
     RealizePalette(dc);
   }
-  StretchDIBits(dc, x, y, width, height, 0, 0, BitmapWidth, InfoBlock().bmiHeader.biHeight, Bits,
-                &InfoBlock(), DIB_RGB_COLORS, SRCCOPY);
+  // The block goes to the device whole: it may give the memory back while
+  // it reads the rows.
+  if (BitsHandle)
+    StretchDIBits(dc, x, y, width, height, 0, 0, BitmapWidth, InfoBlock().bmiHeader.biHeight,
+                  *BitsHandle, &InfoBlock(), DIB_RGB_COLORS, SRCCOPY);
   if (PrinterHasPalette) {
     SelectPalette(dc, OldPalette, true);
     RealizePalette(dc);

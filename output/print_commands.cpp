@@ -9,12 +9,11 @@ namespace kapto {
 void TPrintCommands::Print1Click() {
   if (!c_.PrintDialog.Execute()) return;
   TDIBPrint dibPrint;
-  // A private copy of the pixels, so the transfer never touches the picture.
-  // Asking an empty picture for its bitmap leaves it holding an empty one.
+  // A copy of the picture's bitmap for the transfer to borrow the handle
+  // of. It shares the pixels, which the transfer only reads. Asking an
+  // empty picture for its bitmap leaves it holding an empty one.
   TBitmap workingCopy;
   workingCopy.Assign(&c_.Image1.Picture().Bitmap());
-  workingCopy.Dormant();
-  workingCopy.FreeImage();
 
   const TPrintPlacement place = FitToPage(c_.Printer.PageWidth(), c_.Printer.PageHeight(),
                                           workingCopy.Width(), workingCopy.Height());

@@ -1,5 +1,8 @@
 #include "platform/graphics/dc.h"
 
+#include "platform/graphics/dib.h"
+#include "platform/graphics/global_memory.h"
+
 namespace kapto {
 
 int TDC::GetDeviceCaps(int index) const {
@@ -16,6 +19,15 @@ int TDC::GetDeviceCaps(int index) const {
     case SIZEPALETTE: return f.IsPaletteDevice() ? 1 << f.bitsPerPixel : 0;
     default: return 0;
   }
+}
+
+bool TDC::DrawDIB(const TRect& dest, const TBitmapInfo& info, TGlobalMemory& bits,
+                  const TRect& srcRect) {
+  const TBitmapImage image = ImageFromDIB(info, bits.Lock());
+  bits.Unlock();
+  if (image.Empty()) return false;
+  DrawImage(dest, image, srcRect);
+  return true;
 }
 
 }  // namespace kapto

@@ -10,6 +10,9 @@
 
 namespace kapto {
 
+struct TBitmapInfo;
+class TGlobalMemory;
+
 // GetDeviceCaps indices and flags.
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
@@ -41,6 +44,13 @@ class TDC {
   virtual TBitmapImage ReadArea(const TRect& area) = 0;
   // Draws `srcRect` of `src` stretched (nearest pixel) into `dest`.
   virtual void DrawImage(const TRect& dest, const TBitmapImage& src, const TRect& srcRect) = 0;
+  // Draws `srcRect` (top-down coordinates) of the DIB held in `bits` into
+  // `dest`, as DrawImage does. The context may give back the block's memory
+  // while it reads the rows, so that a device that must copy the picture
+  // never holds two whole copies of it. Answers false when the DIB cannot be
+  // read.
+  virtual bool DrawDIB(const TRect& dest, const TBitmapInfo& info, TGlobalMemory& bits,
+                       const TRect& srcRect);
   // Direct access to the pixels when the context draws on memory (a bitmap).
   virtual TBitmapImage* Surface() { return nullptr; }
 

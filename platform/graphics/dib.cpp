@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/global_memory.h"
 #include "platform/graphics/pixel_rows.h"
 
 namespace kapto {
@@ -59,11 +60,13 @@ int GetDIBits(TDC& dc, const HBITMAP& bitmap, unsigned startScan, unsigned lines
   const auto height = static_cast<unsigned>(image.Height());
   if (startScan >= height) return 0;
   const unsigned count = std::min(lines, height - startScan);
-  const TBitmapImage dib = ConvertImage(image, layout, TBitmapHandleType::bmDIB);
+  // Row by row straight into the caller's block: no converted copy of the
+  // whole picture in between.
+  TRowConverter converter(image.Format(), layout);
   auto* out = static_cast<std::uint8_t*>(bits);
   for (unsigned i = 0; i < count; ++i) {
     const int y = static_cast<int>(height - 1 - (startScan + i));
-    std::memcpy(out + static_cast<std::size_t>(i) * stride, dib.Row(y), stride);
+    converter.Convert(image.Row(y), out + static_cast<std::size_t>(i) * stride, image.Width());
   }
   return static_cast<int>(count);
 }
@@ -74,11 +77,10 @@ std::vector<TPaletteEntry> ColorTableEntries(const TRGBQuad* table, std::size_t 
   return entries;
 }
 
-TBitmapImage ImageFromDIB(const TBitmapInfo& info, const void* bits) {
+std::optional<TDeviceFormat> DIBLayout(const TBitmapInfo& info) {
   const TBitmapInfoHeader& header = info.bmiHeader;
   const int depth = header.biBitCount;
-  if (!TDeviceFormat::IsDIBDepth(depth) || header.biWidth < 0)
-    return TBitmapImage(0, 0, TDeviceFormat::DIB(24), TBitmapHandleType::bmDIB);
+  if (!TDeviceFormat::IsDIBDepth(depth) || header.biWidth < 0) return std::nullopt;
   std::vector<TPaletteEntry> colors;
   if (depth <= 8) {
     const std::uint32_t size = 1u << depth;
@@ -86,7 +88,14 @@ TBitmapImage ImageFromDIB(const TBitmapInfo& info, const void* bits) {
         header.biClrUsed && header.biClrUsed < size ? header.biClrUsed : size;
     colors = ColorTableEntries(ColorTable(&info), used);
   }
-  const TDeviceFormat layout = TDeviceFormat::DIB(depth, std::move(colors));
+  return TDeviceFormat::DIB(depth, std::move(colors));
+}
+
+TBitmapImage ImageFromDIB(const TBitmapInfo& info, const void* bits) {
+  const TBitmapInfoHeader& header = info.bmiHeader;
+  const std::optional<TDeviceFormat> found = DIBLayout(info);
+  if (!found) return TBitmapImage(0, 0, TDeviceFormat::DIB(24), TBitmapHandleType::bmDIB);
+  const TDeviceFormat& layout = *found;
   const bool topDown = header.biHeight < 0;
   const int height = topDown ? -header.biHeight : header.biHeight;
   TBitmapImage image(header.biWidth, height, layout, TBitmapHandleType::bmDIB);
@@ -109,6 +118,17 @@ int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int sr
   dc.DrawImage(Rect(x, y, x + width, y + height), image,
                Rect(srcX, top, srcX + srcWidth, top + srcHeight));
   return srcHeight;
+}
+
+int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
+                  int srcHeight, TGlobalMemory& bits, const TBitmapInfo* info, unsigned usage,
+                  std::uint32_t rop) {
+  if (info == nullptr || usage != DIB_RGB_COLORS || rop != SRCCOPY) return 0;
+  const int rows = info->bmiHeader.biHeight;
+  const int top = rows > 0 ? rows - (srcY + srcHeight) : srcY;
+  const bool drawn = dc.DrawDIB(Rect(x, y, x + width, y + height), *info, bits,
+                                Rect(srcX, top, srcX + srcWidth, top + srcHeight));
+  return drawn ? srcHeight : 0;
 }
 
 }  // namespace kapto

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/bitmap_image.h"
 #include "platform/graphics/dc.h"
 
 namespace kapto {
+
+class TGlobalMemory;
 
 constexpr std::uint32_t BI_RGB = 0;
 constexpr std::uint32_t BI_BITFIELDS = 3;
@@ -67,6 +70,17 @@ int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int sr
 
 // The first `count` entries of a colour table as palette entries.
 std::vector<TPaletteEntry> ColorTableEntries(const TRGBQuad* table, std::size_t count);
+
+// The same for a DIB in a memory block that the caller hands over: the
+// device may give the block's memory back as it reads the rows (TDC::DrawDIB),
+// and the block holds nothing of use afterwards.
+int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY,
+                  int srcWidth, int srcHeight, TGlobalMemory& bits, const TBitmapInfo* info,
+                  unsigned usage, std::uint32_t rop);
+
+// The layout of a DIB's pixels with its colour table; none for a depth or
+// width a DIB cannot have.
+std::optional<TDeviceFormat> DIBLayout(const TBitmapInfo& info);
 
 // Builds an image from a DIB (header, colour table and bottom-up rows).
 TBitmapImage ImageFromDIB(const TBitmapInfo& info, const void* bits);

@@ -1,21 +1,26 @@
 #include "platform/graphics/global_memory.h"
 
-#include <new>
-
 #include "platform/graphics/errors.h"
 
 namespace kapto {
 
-TGlobalMemory::TGlobalMemory(std::size_t size) : size_(size) {
-  block_.reset(new (std::nothrow) unsigned char[size == 0 ? 1 : size]);
-  if (!block_) throw EOutOfResources("Out of memory");
+namespace {
+
+TPixelBuffer Allocate(std::size_t size) {
+  try {
+    return TPixelBuffer(size == 0 ? 1 : size);
+  } catch (const EOutOfResources&) {
+    throw EOutOfResources("Out of memory");
+  }
 }
 
-TGlobalMemory::~TGlobalMemory() = default;
+}  // namespace
+
+TGlobalMemory::TGlobalMemory(std::size_t size) : block_(Allocate(size)) {}
 
 void* TGlobalMemory::Lock() {
   ++locks_;
-  return block_.get();
+  return block_.data();
 }
 
 bool TGlobalMemory::Unlock() {

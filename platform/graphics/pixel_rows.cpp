@@ -58,26 +58,6 @@ std::uint32_t EntryRgb(const TPaletteEntry& e) {
   return (static_cast<std::uint32_t>(e.peRed) << 16) | (e.peGreen << 8) | e.peBlue;
 }
 
-// Converts a row of 16-bit pixels into 24-bit ones through a lookup of the
-// two bytes, the fast path of screens at 15 and 16 bits.
-void Convert16To24(const TBitmapImage& src, TBitmapImage& dst) {
-  TChannel r(src.Format().redMask), g(src.Format().greenMask), b(src.Format().blueMask);
-  std::vector<std::array<std::uint8_t, 3>> table(65536);
-  for (std::uint32_t v = 0; v < 65536; ++v)
-    table[v] = {static_cast<std::uint8_t>(b.Get(v)), static_cast<std::uint8_t>(g.Get(v)),
-                static_cast<std::uint8_t>(r.Get(v))};
-  for (int y = 0; y < src.Height(); ++y) {
-    const std::uint8_t* s = src.Row(y);
-    std::uint8_t* d = dst.Row(y);
-    for (int x = 0; x < src.Width(); ++x, s += 2, d += 3) {
-      const auto& bgr = table[s[0] | (s[1] << 8)];
-      d[0] = bgr[0];
-      d[1] = bgr[1];
-      d[2] = bgr[2];
-    }
-  }
-}
-
 // Blue, green and red of each 32-bit pixel into 24 bits. The rows may
 // overlap when `d` starts no later than `s` (a conversion in place): each
 // pixel's three bytes then land no later than where they were read.
@@ -87,10 +67,6 @@ void Copy32To24Row(const std::uint8_t* s, std::uint8_t* d, int width) {
     d[1] = s[1];
     d[2] = s[2];
   }
-}
-
-void Convert32To24(const TBitmapImage& src, TBitmapImage& dst) {
-  for (int y = 0; y < src.Height(); ++y) Copy32To24Row(src.Row(y), dst.Row(y), src.Width());
 }
 
 }  // namespace
@@ -177,28 +153,55 @@ void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
   }
 }
 
+TRowConverter::TRowConverter(const TDeviceFormat& from, const TDeviceFormat& to)
+    : from_(from), to_(to), nearest_(to.colormap) {
+  if (from == to) {
+    road_ = TRoad::Copy;
+  } else if (to.bitsPerPixel == 24 && from.bitsPerPixel == 16) {
+    // Screens at 15 and 16 bits: a lookup of the pixel's two bytes.
+    road_ = TRoad::From16To24;
+    const TChannel r(from.redMask), g(from.greenMask), b(from.blueMask);
+    table16_.resize(65536);
+    for (std::uint32_t v = 0; v < 65536; ++v)
+      table16_[v] = {static_cast<std::uint8_t>(b.Get(v)), static_cast<std::uint8_t>(g.Get(v)),
+                     static_cast<std::uint8_t>(r.Get(v))};
+  } else if (to.bitsPerPixel == 24 && IsStandard32(from)) {
+    road_ = TRoad::From32To24;
+  } else {
+    road_ = TRoad::ThroughRgb;
+  }
+}
+
+void TRowConverter::Convert(const std::uint8_t* source, std::uint8_t* dest, int width) {
+  switch (road_) {
+    case TRoad::Copy:
+      std::memcpy(dest, source, RowBytes(width, from_.bitsPerPixel));
+      return;
+    case TRoad::From16To24:
+      for (int x = 0; x < width; ++x, source += 2, dest += 3) {
+        const auto& bgr = table16_[source[0] | (source[1] << 8)];
+        dest[0] = bgr[0];
+        dest[1] = bgr[1];
+        dest[2] = bgr[2];
+      }
+      return;
+    case TRoad::From32To24:
+      Copy32To24Row(source, dest, width);
+      return;
+    case TRoad::ThroughRgb:
+      rgb_.resize(static_cast<std::size_t>(width));
+      DecodeRow(from_, source, width, rgb_.data());
+      EncodeRow(to_, rgb_.data(), width, dest, &nearest_);
+      return;
+  }
+}
+
 TBitmapImage ConvertImage(const TBitmapImage& source, const TDeviceFormat& format,
                           TBitmapHandleType kind) {
   TBitmapImage result(source.Width(), source.Height(), format, kind);
-  if (source.Empty()) return result;
-  if (source.Format() == format) {
-    std::memcpy(result.Bits().data(), source.Bits().data(), source.Bits().size());
-    return result;
-  }
-  if (format.bitsPerPixel == 24 && source.Format().bitsPerPixel == 16) {
-    Convert16To24(source, result);
-    return result;
-  }
-  if (format.bitsPerPixel == 24 && IsStandard32(source.Format())) {
-    Convert32To24(source, result);
-    return result;
-  }
-  std::vector<std::uint32_t> rgb(static_cast<std::size_t>(source.Width()));
-  TNearestIndexCache nearest(result.Format().colormap);
-  for (int y = 0; y < source.Height(); ++y) {
-    DecodeRow(source.Format(), source.Row(y), source.Width(), rgb.data());
-    EncodeRow(result.Format(), rgb.data(), source.Width(), result.Row(y), &nearest);
-  }
+  TRowConverter converter(source.Format(), result.Format());
+  for (int y = 0; y < source.Height(); ++y)
+    converter.Convert(source.Row(y), result.Row(y), source.Width());
   return result;
 }
 

@@ -3,6 +3,7 @@
 // through these, never one call per pixel.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,23 @@ class TNearestIndexCache {
 // entry for formats of 8 bits or fewer).
 void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
                std::uint8_t* row, TNearestIndexCache* nearest);
+
+// Converts rows from one layout to another, one row at a time, by the
+// fastest road the two layouts allow. Both formats must outlive it.
+class TRowConverter {
+ public:
+  TRowConverter(const TDeviceFormat& from, const TDeviceFormat& to);
+  void Convert(const std::uint8_t* source, std::uint8_t* dest, int width);
+
+ private:
+  enum class TRoad { Copy, From16To24, From32To24, ThroughRgb };
+  const TDeviceFormat& from_;
+  const TDeviceFormat& to_;
+  TRoad road_;
+  std::vector<std::array<std::uint8_t, 3>> table16_;  // 16-bit value to blue, green, red
+  std::vector<std::uint32_t> rgb_;
+  TNearestIndexCache nearest_;
+};
 
 // The image converted to `format` (same size). Pixels keep their colours as
 // far as the target can hold them.

@@ -18,6 +18,11 @@ class TPainterDC final : public TDC {
   // The page cannot be read back: it reads black.
   TBitmapImage ReadArea(const TRect& area) override;
   void DrawImage(const TRect& dest, const TBitmapImage& src, const TRect& srcRect) override;
+  // A whole bottom-up DIB becomes the painter's image row by row, top row
+  // first, and the block shrinks behind the rows read: the picture is held
+  // about once, not as the DIB and the image side by side.
+  bool DrawDIB(const TRect& dest, const TBitmapInfo& info, TGlobalMemory& bits,
+               const TRect& srcRect) override;
 
  private:
   QPainter& painter_;

@@ -206,10 +206,16 @@ def test_about_box(d):
     d.menu_key("alt+h")
     d.choose("a")
     about = d.wait_for_window("^About$")
-    x, y, w, h = d.outer(about)
-    cx, cy = x + w // 2, y + h // 2
-    check(abs(cx - SCREEN[0] // 2) <= 2 and abs(cy - SCREEN[1] // 2) <= 12,
-          "the about box is not centred: %s" % ((x, y, w, h),))
+
+    def centred():
+        x, y, w, h = d.outer(about)
+        return abs(x + w // 2 - SCREEN[0] // 2) <= 2 and abs(y + h // 2 - SCREEN[1] // 2) <= 2
+
+    # The box centres itself once the window manager has framed it.
+    try:
+        wait_for("the about box centred", centred, timeout=5)
+    except Failure:
+        raise Failure("the about box is not centred: %s" % (d.outer(about),))
     d.key("Return")
     wait_for("the about box closed", lambda: not d.windows_titled("^About$"))
     check(d.kapto.poll() is None, "kapto ended")

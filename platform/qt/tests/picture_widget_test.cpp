@@ -9,21 +9,14 @@
 #include <cstring>
 
 #include "platform/qt/picture_widget.h"
+#include "platform/qt/tests/offscreen_application.h"
 
 namespace kapto {
 namespace {
 
 class PictureWidgetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    // Kept to the end of the process: destroying it among the other
-    // static objects at exit can crash.
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::StartOffscreenApplication(); }
 
   // A 5x3 picture whose pixel (x, y) is 0x00RRGGBB = x * 0x100000 + y * 0x40.
   void SetUp() override {

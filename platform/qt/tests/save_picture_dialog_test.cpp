@@ -12,20 +12,14 @@
 #include <functional>
 
 #include "platform/qt/qt_save_picture_dialog.h"
+#include "platform/qt/tests/offscreen_application.h"
 
 namespace kapto {
 namespace {
 
 class QtSavePictureDialog : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    // Kept to the end of the process; one for every suite of this program.
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::StartOffscreenApplication(); }
 
   // Runs `act` on the dialog once it is shown: Execute does not return
   // before the dialog closes, so the check polls from the event loop.
