@@ -11,6 +11,8 @@ needs to see (a window mapped, a menu open, the clipboard owned), so the
 tests hold on a loaded machine.
 """
 
+import array
+import ctypes
 import os
 import re
 import shutil
@@ -57,6 +59,66 @@ def wait_stable(what, probe, timeout=20.0):
     return wait_for(what, settled, timeout)[0]
 
 
+class _XImage(ctypes.Structure):
+    """The leading fields of Xlib's XImage."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class _ScreenReader:
+    """Reads screen pixels over an Xlib connection of the test's own: no
+    program to start, so a poll takes milliseconds even on a loaded
+    machine (what a condition inside a short pause needs)."""
+    ALL_PLANES = ctypes.c_ulong(~0 & 0xFFFFFFFFFFFFFFFF)
+    Z_PIXMAP = 2
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure("cannot open display " + display)
+        self.root = self.x.XDefaultRootWindow(self.display)
+        # 5-6-5 pixels to 8-bit channels (low bits zero).
+        self.rgb565 = [bytes((v >> 11 << 3, (v >> 5 & 0x3F) << 2, (v & 0x1F) << 3))
+                       for v in range(65536)]
+
+    def rgb(self, crop):
+        x, y, w, h = crop
+        image = self.x.XGetImage(self.display, self.root, x, y, w, h, self.ALL_PLANES,
+                                 self.Z_PIXMAP)
+        if not image:
+            raise Failure("XGetImage failed")
+        try:
+            i = image.contents
+            if i.byte_order != 0 or i.bits_per_pixel not in (16, 32):
+                raise Failure("unexpected screen layout (%d bpp)" % i.bits_per_pixel)
+            step = i.bits_per_pixel // 8
+            raw = ctypes.string_at(i.data, i.bytes_per_line * h)
+            rows = b"".join(raw[r * i.bytes_per_line:][:w * step] for r in range(h))
+        finally:
+            self.x.XDestroyImage(image)
+        if step == 2:
+            return b"".join(self.rgb565[v] for v in array.array("H", rows))
+        out = bytearray(w * h * 3)
+        out[0::3], out[1::3], out[2::3] = rows[2::4], rows[1::4], rows[0::4]
+        return bytes(out)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
 class Desktop:
     def __init__(self, kapto, tray=True, backdrop=True, depth=24, wm=True):
         self.kapto_binary = kapto
@@ -64,6 +126,7 @@ class Desktop:
         self.root = tempfile.mkdtemp(prefix="kapto-e2e-")
         self.processes = []
         self.kapto = None
+        self._reader = None
         self.env = self._private_environment()
         try:
             self._start_x()
@@ -179,6 +242,9 @@ class Desktop:
         return "\n".join(out)
 
     def close(self):
+        if self._reader:
+            self._reader.close()
+            self._reader = None
         if self.kapto and self.kapto.poll() is None:
             self.kapto.kill()
         for process in reversed(self.processes):
@@ -290,6 +356,13 @@ class Desktop:
         if crop:
             argv += ["-crop", "%dx%d+%d+%d" % (crop[2], crop[3], crop[0], crop[1])]
         return self.run(argv + ["-depth", "8", "rgb:-"], binary=True)
+
+    def quick_grab(self, crop):
+        """RGB bytes of a region (x, y, w, h) read in-process, in
+        milliseconds; on a 16-bit screen the channels' low bits are zero."""
+        if not self._reader:
+            self._reader = _ScreenReader(self.env["DISPLAY"])
+        return self._reader.rgb(crop)
 
     def screenshot(self, path=None):
         path = path or os.path.join(self.root, "screen-%d.png" % time.monotonic_ns())

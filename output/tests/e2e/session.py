@@ -97,25 +97,30 @@ class KaptoSession(unittest.TestCase):
         d = self.desktop
         self.activate()
         area = self.picture_area(d.outer(d.main))
-        expected = high_bits(self.pattern_at(area), self.depth)
+        picture = self.pattern_at(area)
+        expected = high_bits(picture, self.depth)
+        # Outside kapto's window nothing on the screen changes while it
+        # captures: that part is read now.
+        before = d.grab()
         d.menu_key("alt+f", "Left", "Left")
         d.choose("Return")
         wait_for("kapto to hide", lambda: not d.is_viewable(d.main))
-        # Kapto reads the screen at the end of its pause. The screen is taken
-        # here once kapto's window has gone from it (the picture shows again
-        # where the window was), which must happen inside that pause.
+        # Kapto reads the screen at the end of its pause; before then its
+        # window must have gone, the picture showing again where it was.
 
-        def clear_screen():
-            shown = d.grab()
-            x, y, w, h = area
-            row = SCREEN[0] * 3
-            there = b"".join(shown[(y + r) * row + x * 3:][:w * 3] for r in range(h))
-            if high_bits(there, self.depth) == expected:
-                return shown
+        def window_gone():
+            if high_bits(d.quick_grab(area), self.depth) == expected:
+                return True
             self.assertFalse(d.is_viewable(d.main), "kapto came back before its window had gone")
-            return None
-        screen = wait_for("the picture without kapto's window", clear_screen)
+            return False
+        wait_for("the picture without kapto's window", window_gone, interval=0.02)
         wait_for("kapto to come back", lambda: d.is_viewable(d.main), timeout=30)
+        x, y, w, h = area
+        row = SCREEN[0] * 3
+        screen = bytearray(before)
+        for r in range(h):
+            screen[(y + r) * row + x * 3:(y + r) * row + (x + w) * 3] = picture[r * w * 3:][:w * 3]
+        screen = bytes(screen)
         return widen_565(screen) if self.depth == 16 else screen
 
     def picture_area(self, bounds):
