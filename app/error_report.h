@@ -1,5 +1,6 @@
 // The default error report: a modal message box titled with the
-// application's title, with the error icon and OK.
+// application's title, with the error icon and OK; the message also goes
+// to the standard error.
 #pragma once
 
 #include <string>

@@ -5,11 +5,11 @@
 
 #include "app/error_report.h"
 #include "app/sdi_main.h"
+#include "app/window_system_choice.h"
 #include "platform/graphics/screen.h"
 #include "platform/qt/desktop_help.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/settings_registry.h"
-#include "platform/x11/x11_window_system.h"
 
 int main(int argc, char** argv) {
   // The menu bar is the window's own, as the form describes it; asking the
@@ -25,14 +25,14 @@ int main(int argc, char** argv) {
   kapto::TDesktopHelp help;
   help.SetHelpFile("Kapto.hlp");
   // Without a display the program cannot work: say why, and end.
-  std::unique_ptr<kapto::TX11WindowSystem> windowSystem;
+  std::unique_ptr<kapto::TDesktopWindowSystem> windowSystem;
   try {
-    windowSystem = std::make_unique<kapto::TX11WindowSystem>();
+    windowSystem = kapto::OpenWindowSystem();
   } catch (const std::exception& e) {
     kapto::ShowErrorReport(nullptr, e.what());
     return 1;
   }
-  kapto::TX11WindowSystem& windows = *windowSystem;
+  kapto::TDesktopWindowSystem& windows = *windowSystem;
   kapto::TScreenInstaller screen(windows);
   kapto::TQtClipboard clipboard;
   kapto::TSettingsRegistry registry;

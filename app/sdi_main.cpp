@@ -45,12 +45,12 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   statusBar()->setObjectName("StatusBar");
   statusBar()->setFixedHeight(19);
 
-  formWindow_ = std::make_unique<TQtFormWindow>(*this);
+  formWindow_ = std::make_unique<TQtFormWindow>(*this, platform_.windows);
   picture_ = std::make_unique<TPictureCommands>(
       TPictureControls{image1_, *formWindow_, platform_.windows, platform_.clipboard, *toolButton6_,
                        *toolButton7_, *crop1_});
 
-  bounds_ = std::make_unique<TWindowBounds>(*this);
+  bounds_ = std::make_unique<TWindowBounds>(*this, platform_.windows);
   bounds_->SetLeft(kFormLeft);
   bounds_->SetTop(kFormTop);
   bounds_->SetWidth(kFormWidth);

@@ -8,8 +8,8 @@
 
 namespace kapto {
 
-TWindowBounds::TWindowBounds(QWidget& window)
-    : window_(window), positionKnown_(!NativeWayland()) {
+TWindowBounds::TWindowBounds(QWidget& window, TWindowSystem& windows)
+    : window_(window), windows_(windows), positionKnown_(!NativeWayland()) {
   // The native window is made at the first show, with the size set by then;
   // its expose events are watched from there.
   window_.installEventFilter(this);
@@ -17,7 +17,7 @@ TWindowBounds::TWindowBounds(QWidget& window)
 
 QRect TWindowBounds::Outer() const {
   if (fitPending_) return wanted_;
-  if (const auto shown = ShownFrame(window_)) return shown->frame;
+  if (const auto shown = Shown()) return shown->frame;
   // Off the screen (minimised): the window keeps its place in its frame.
   return window_.geometry().marginsAdded(frame_);
 }
@@ -52,7 +52,7 @@ bool TWindowBounds::Maximized() const {
 
 void TWindowBounds::Apply(QRect outer) {
   wanted_ = outer;
-  if (const auto shown = ShownFrame(window_)) {
+  if (const auto shown = Shown()) {
     Fit(*shown);
     return;
   }
@@ -108,7 +108,7 @@ bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_.windowHandle() &&
       (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
        event->type() == QEvent::Resize)) {
-    if (const auto shown = ShownFrame(window_)) Fit(*shown);
+    if (const auto shown = Shown()) Fit(*shown);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -26,7 +26,7 @@ namespace kapto {
 
 class TWindowBounds final : public QObject, public TPlacementWindow {
  public:
-  explicit TWindowBounds(QWidget& window);
+  TWindowBounds(QWidget& window, TWindowSystem& windows);
 
   int Top() const override { return Outer().top(); }
   int Left() const override { return Outer().left(); }
@@ -47,7 +47,10 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
   void Apply(QRect outer);
   void Fit(const TShownFrame& shown);
 
+  std::optional<TShownFrame> Shown() const { return ShownFrame(window_, windows_); }
+
   QWidget& window_;
+  TWindowSystem& windows_;
   const bool positionKnown_;
   QRect wanted_;             // outer bounds to apply once the window is framed
   bool fitPending_ = false;  // from a placement or a hide until the window is on the screen

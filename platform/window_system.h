@@ -5,15 +5,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dc.h"
+#include "platform/graphics/screen.h"
 
 namespace kapto {
 
 // A top-level window (HWND); 0 means none.
 using HWND = std::uint64_t;
+
+// A top-level window as shown, in screen pixels: its window manager's frame
+// (border included; the window itself without one) and the window inside.
+struct TShownBounds {
+  TRect frame;
+  TRect client;
+};
 
 // The screen's windows: the foreground window and whole-window contexts.
 class TWindowSystem {
@@ -28,7 +38,27 @@ class TWindowSystem {
   virtual std::unique_ptr<TDC> GetWindowDC(HWND window) = 0;
   // Blocks the calling thread.
   virtual void Sleep(unsigned milliseconds) = 0;
+  // Runs `hide`, which takes the program's own `window` off the screen, and
+  // returns once the window system no longer shows it (within a bound: a
+  // window manager that never takes it away must not hang the program).
+  virtual void HideWindow(HWND window, const std::function<void()>& hide) {
+    (void)window;
+    hide();
+  }
+  // Whether ShownBounds says where windows are. Window systems that place
+  // windows without telling the program (Wayland) do not.
+  virtual bool ReportsBounds() const { return false; }
+  // Where the program's own top-level `window` is: nothing while it is off
+  // the screen or its window manager is still laying it out in its frame.
+  virtual std::optional<TShownBounds> ShownBounds(HWND window) {
+    (void)window;
+    return std::nullopt;
+  }
 };
+
+// A whole window-system backend: the screen and its windows. The program
+// picks one at start-up.
+class TDesktopWindowSystem : public TScreenDevice, public TWindowSystem {};
 
 // The main window as the capture commands see it.
 class TFormWindow {

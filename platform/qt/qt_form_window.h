@@ -9,17 +9,18 @@ namespace kapto {
 
 class TQtFormWindow final : public TFormWindow {
  public:
-  explicit TQtFormWindow(QWidget& window) : window_(window) {}
+  // `windows` is the window system the widget is shown on.
+  TQtFormWindow(QWidget& window, TWindowSystem& windows) : window_(window), windows_(windows) {}
 
-  // Hides the window and returns once the X server has unmapped it and the
-  // window manager its frame (at most one second), so that it is in no
-  // capture.
+  // Hides the window and returns once the window system no longer shows it
+  // (TWindowSystem::HideWindow), so that it is in no capture.
   void Hide() override;
   void Show() override { window_.show(); }
   void ProcessMessages() override;
 
  private:
   QWidget& window_;
+  TWindowSystem& windows_;
 };
 
 }  // namespace kapto

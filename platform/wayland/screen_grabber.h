@@ -28,7 +28,9 @@ class TScreenGrabber {
   // never returns a black or stale picture in its place.
   virtual TBitmapImage GrabScreen(const TScreenArea& primary) = 0;
   // The window that has the focus, with its frame and title bar, in the same
-  // format. Raises EPlatformError as GrabScreen does.
+  // format; an empty image when no window has the focus (the capture then
+  // leaves the picture as it is, without a message). Raises EPlatformError
+  // as GrabScreen does.
   virtual TBitmapImage GrabActiveWindow(const TScreenArea& primary) = 0;
 };
 

@@ -97,6 +97,25 @@ std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {
   return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, outer, RootBounds());
 }
 
+void TX11WindowSystem::HideWindow(HWND window, const std::function<void()>& hide) {
+  xcb_connection_t* c = connection_.get();
+  const auto id = static_cast<xcb_window_t>(window);
+  xcb_window_t frame = XCB_NONE;
+  try {
+    frame = TopLevelFrame(c, screen_->root, id);
+  } catch (const std::exception&) {
+    // No frame to wait for.
+  }
+  hide();
+  // The unmap comes on the toolkit's own connection; this one watches until
+  // the server has handled it.
+  WaitUntilOffScreen(c, id, frame, std::chrono::seconds(1));
+}
+
+std::optional<TShownBounds> TX11WindowSystem::ShownBounds(HWND window) {
+  return kapto::ShownBounds(connection_.get(), screen_->root, static_cast<xcb_window_t>(window));
+}
+
 void TX11WindowSystem::Sleep(unsigned milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

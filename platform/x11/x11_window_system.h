@@ -13,7 +13,7 @@
 
 namespace kapto {
 
-class TX11WindowSystem final : public TScreenDevice, public TWindowSystem {
+class TX11WindowSystem final : public TDesktopWindowSystem {
  public:
   // Connects to `display` ($DISPLAY when null); raises EPlatformError.
   explicit TX11WindowSystem(const char* display = nullptr);
@@ -32,6 +32,13 @@ class TX11WindowSystem final : public TScreenDevice, public TWindowSystem {
   // The frame's outer rectangle (border included), clipped to the screen.
   std::unique_ptr<TDC> GetWindowDC(HWND window) override;
   void Sleep(unsigned milliseconds) override;
+  // Waits until the X server has unmapped the window and the window
+  // manager its frame (at most one second).
+  void HideWindow(HWND window, const std::function<void()>& hide) override;
+  // The frame as the X server has it, once the window manager has laid the
+  // window out in it (the client where _NET_FRAME_EXTENTS say).
+  bool ReportsBounds() const override { return true; }
+  std::optional<TShownBounds> ShownBounds(HWND window) override;
 
   xcb_connection_t* Connection() const { return connection_.get(); }
   bool UsesSharedMemory() const { return reader_.UsesSharedMemory(); }

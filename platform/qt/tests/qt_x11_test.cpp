@@ -69,7 +69,7 @@ TEST(QtCaptureTest, OwnWindowIsInNoCaptureAndCopyOffersPngAndBmp) {
   TX11WindowSystem windows;
   TScreenInstaller installed(windows);
   TImage image;
-  TQtFormWindow form(main);
+  TQtFormWindow form(main, windows);
   TQtClipboard clipboard;
   TControlFlag zoomIn, zoomOut, crop;
   TPictureCommands commands({image, form, windows, clipboard, zoomIn, zoomOut, crop});

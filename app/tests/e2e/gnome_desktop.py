@@ -1,0 +1,375 @@
+"""A private headless GNOME Shell (Wayland) desktop for end-to-end tests.
+
+GnomeDesktop starts, in a few seconds and with every file under a private
+folder: a "system" bus and a session bus of its own (gnome-shell aborts
+without a system bus; the private one has no services, so login1,
+PolicyKit and the like fail fast), PipeWire, `gnome-shell --headless
+--wayland --no-x11 --virtual-monitor WxH` with mutter's software renderer,
+and the desktop portal with its GNOME backend (the Access backend is
+gnome-shell itself). The shell starts in the overview: it is closed. The
+background is a plain colour or a given PNG picture.
+
+Read-back: GNOME Shell's own screenshot service, which answers only a
+caller that also owns one of a few names; on this private bus the desktop
+takes org.gnome.Screenshot for its own checks. Input: mutter's
+RemoteDesktop virtual keyboard. The portal's "screenshot" permission for
+programs that are not sandboxed (application id "") can be set or removed.
+
+Needs python3-gi (run the tests with the system's python3).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from gi.repository import Gio, GLib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCREEN = (1024, 768)
+KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "Up": 0xff52,
+           "Right": 0xff53, "Down": 0xff54, "space": 0x20, "Control_L": 0xffe3,
+           "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb}
+KEY_PACE = 0.04  # seconds between key events
+PERMISSION_STORE = ("org.freedesktop.impl.portal.PermissionStore",
+                    "/org/freedesktop/impl/portal/PermissionStore",
+                    "org.freedesktop.impl.portal.PermissionStore")
+
+SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/> <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/> <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+"""
+
+
+class Failure(AssertionError):
+    pass
+
+
+def wait_for(what, probe, timeout=30.0, interval=0.05):
+    """Polls probe() until it returns something true; returns that."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class GnomeDesktop:
+    def __init__(self, size=SCREEN, background=None, permission=None):
+        self.size = size
+        self.root = tempfile.mkdtemp(prefix="kapto-gnome-")
+        self.processes = []
+        self.bus = None
+        self.kapto = None
+        self._remote = None
+        try:
+            self.env = self._private_environment()
+            self._start_buses()
+            self._settings(background)
+            self._start(["pipewire"])
+            self._start_shell()
+            self._start_portal()
+            self.set_permission(permission)
+        except BaseException:
+            self.close()
+            raise
+
+    # --- set-up -----------------------------------------------------------
+
+    def _private_environment(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "DBUS_", "QT_", "WAYLAND_", "GNOME_", "KDE_"))}
+        env.pop("DISPLAY", None)
+        dirs = {}
+        for name in ("home", "config", "data", "cache", "runtime", "pictures"):
+            dirs[name] = os.path.join(self.root, name)
+            os.makedirs(dirs[name], mode=0o700)
+        with open(os.path.join(dirs["config"], "user-dirs.dirs"), "w") as f:
+            f.write('XDG_PICTURES_DIR="%s"\n' % dirs["pictures"])
+        self.pictures = dirs["pictures"]
+        env.update(HOME=dirs["home"], XDG_CONFIG_HOME=dirs["config"], XDG_DATA_HOME=dirs["data"],
+                   XDG_CACHE_HOME=dirs["cache"], XDG_RUNTIME_DIR=dirs["runtime"],
+                   XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_TYPE="wayland",
+                   XDG_SESSION_DESKTOP="gnome", LIBGL_ALWAYS_SOFTWARE="1", NO_AT_BRIDGE="1",
+                   GTK_A11Y="none", GSETTINGS_BACKEND="dconf", WAYLAND_DISPLAY="wayland-0")
+        return env
+
+    def _start_buses(self):
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        config = os.path.join(self.root, "system-bus.conf")
+        with open(config, "w") as f:
+            f.write(SYSTEM_BUS_CONFIG % os.path.join(runtime, "system_bus_socket"))
+        self._start_bus(["--config-file=" + config])
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = "unix:path=" + os.path.join(runtime,
+                                                                        "system_bus_socket")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus(["--session"])
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            self.env["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def _start_bus(self, args):
+        daemon = subprocess.Popen(["dbus-daemon", "--nofork", "--print-address"] + args,
+                                  env=self.env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(daemon)
+        address = daemon.stdout.readline().decode().strip()
+        if not address:
+            raise Failure("dbus-daemon did not start")
+        return address
+
+    def _settings(self, background):
+        values = [("org.gnome.desktop.interface", "enable-animations", "false"),
+                  ("org.gnome.desktop.interface", "enable-hot-corners", "false"),
+                  ("org.gnome.desktop.session", "idle-delay", "uint32 0"),
+                  ("org.gnome.desktop.screensaver", "lock-enabled", "false"),
+                  ("org.gnome.desktop.screensaver", "idle-activation-enabled", "false"),
+                  ("org.gnome.desktop.notifications", "show-banners", "false"),
+                  ("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"),
+                  ("org.gnome.desktop.background", "color-shading-type", "'solid'"),
+                  ("org.gnome.desktop.background", "primary-color", "'#204060'")]
+        uri = "'file://%s'" % background if background else "''"
+        values += [("org.gnome.desktop.background", "picture-uri", uri),
+                   ("org.gnome.desktop.background", "picture-uri-dark", uri),
+                   ("org.gnome.desktop.background", "picture-options",
+                    "'stretched'" if background else "'none'")]
+        for schema, key, value in values:
+            self.run(["gsettings", "set", schema, key, value])
+
+    def _start_shell(self):
+        log = os.path.join(self.root, "gnome-shell.log")
+        env = dict(self.env)
+        del env["WAYLAND_DISPLAY"]
+        shell = self._start(["gnome-shell", "--headless", "--wayland", "--no-x11",
+                             "--wayland-display=wayland-0",
+                             "--virtual-monitor", "%dx%d" % self.size], env=env, log=log)
+
+        def started():
+            if shell.poll() is not None:
+                raise Failure("gnome-shell ended:\n" + self.logs())
+            with open(log, errors="replace") as f:
+                return "GNOME Shell started at" in f.read() and os.path.exists(
+                    os.path.join(self.env["XDG_RUNTIME_DIR"], "wayland-0"))
+        wait_for("gnome-shell", started, timeout=60)
+        self.call("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.gnome.Shell", "OverviewActive",
+                                         GLib.Variant("b", False))))
+        wait_for("the overview closed", lambda: not self.call(
+            "org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+            GLib.Variant("(ss)", ("org.gnome.Shell", "OverviewActive"))).unpack()[0])
+
+    def _start_portal(self):
+        self._start(["/usr/libexec/xdg-desktop-portal-gnome"])
+        wait_for("the portal's GNOME backend",
+                 lambda: self.has_name("org.freedesktop.impl.portal.desktop.gnome"))
+        self._start(["/usr/libexec/xdg-desktop-portal"])
+        wait_for("the portal", lambda: self.has_name("org.freedesktop.portal.Desktop"))
+
+    def _start(self, argv, env=None, log=None):
+        log = log or os.path.join(self.root, "%s-%d.log" % (os.path.basename(argv[0]),
+                                                           len(self.processes)))
+        with open(log, "wb") as out:
+            process = subprocess.Popen(argv, env=env or self.env, stdout=out,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def start_tray_watcher(self):
+        """A notification area on the bus (tray_watcher.py), which GNOME lacks."""
+        self._start([os.path.join(HERE, "tray_watcher.py")])
+        wait_for("the tray watcher", lambda: self.has_name("org.kde.StatusNotifierWatcher"))
+
+    def start_kapto(self, binary, **env):
+        """Starts kapto; returns once its window is on the screen."""
+        before = self.screenshot(os.path.join(self.root, "before-kapto.png"))
+        self.kapto = self._start([binary], env=dict(self.env, **env),
+                                 log=os.path.join(self.root, "kapto.log"))
+        wait_for("kapto's window", lambda: self.kapto.poll() is None and not self.same_pictures(
+            before, self.screenshot(os.path.join(self.root, "with-kapto.png"))), timeout=30)
+        # Drawn and given the focus (its title bar changes with it).
+        self.steady_screen(os.path.join(self.root, "with-kapto.png"))
+        return self.kapto
+
+    # --- tools ------------------------------------------------------------
+
+    def same_pictures(self, a, b):
+        result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"],
+                                capture_output=True, text=True)
+        return result.returncode == 0 and result.stderr.strip() == "0"
+
+    def steady_screen(self, path):
+        """A screenshot once two in a row agree (indicators drawn, menus gone)."""
+        last = [self.screenshot(path + ".0.png")]
+
+        def settled():
+            now = self.screenshot(path)
+            same = self.same_pictures(last[0], now)
+            os.replace(now, last[0])
+            return same
+        wait_for("a steady screen", settled)
+        os.replace(last[0], path)
+        return path
+
+    def clipboard_types(self):
+        result = subprocess.run(["wl-paste", "--list-types"], env=self.env, capture_output=True,
+                                text=True, timeout=20)
+        return result.stdout.split() if result.returncode == 0 else []
+
+    def clipboard(self, mime):
+        return subprocess.run(["wl-paste", "--no-newline", "--type", mime], env=self.env,
+                              capture_output=True, timeout=20).stdout
+
+    def portal_files_left(self):
+        """Screenshot files the portal put in the Pictures folder or HOME."""
+        found = []
+        for folder in (self.pictures, self.env["HOME"]):
+            found += [os.path.join(folder, n) for n in os.listdir(folder)
+                      if n.startswith("Screenshot")]
+        return found
+
+
+    def run(self, argv, check=True):
+        result = subprocess.run(argv, env=self.env, capture_output=True, timeout=60)
+        if check and result.returncode != 0:
+            raise Failure("%s failed: %s" % (" ".join(argv), result.stderr.decode(errors="replace")))
+        return result.stdout.decode(errors="replace")
+
+    def call(self, dest, path, iface, method, args=None, timeout_ms=20000):
+        return self.bus.call_sync(dest, path, iface, method, args, None,
+                                  Gio.DBusCallFlags.NONE, timeout_ms, None)
+
+    def has_name(self, name):
+        return self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                         "NameHasOwner", GLib.Variant("(s)", (name,))).unpack()[0]
+
+    def set_permission(self, value):
+        """The portal's stored answer for unsandboxed programs: "yes", "no",
+        or None (none stored: GNOME asks)."""
+        if value is None:
+            try:
+                self.call(*PERMISSION_STORE, "DeletePermission",
+                          GLib.Variant("(sss)", ("screenshot", "screenshot", "")))
+            except GLib.Error:
+                pass  # nothing stored
+        else:
+            self.call(*PERMISSION_STORE, "SetPermission",
+                      GLib.Variant("(sbssas)", ("screenshot", True, "screenshot", "", [value])))
+
+    def screenshot(self, path):
+        """The screen as GNOME Shell itself sees it, as a PNG file."""
+        if not self.has_name("org.gnome.Screenshot"):
+            self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                      "RequestName", GLib.Variant("(su)", ("org.gnome.Screenshot", 4)))
+        wait_for("the shell's screenshot", lambda: self._shell_screenshot(path))
+        return path
+
+    def _shell_screenshot(self, path):
+        try:
+            return self.call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+                             "org.gnome.Shell.Screenshot", "Screenshot",
+                             GLib.Variant("(bbs)", (False, False, path))).unpack()
+        except GLib.Error:
+            return None  # the shell has not seen the name's new owner yet
+
+    def key(self, *chords):
+        """Presses each chord ("Alt_L+e", "Down", "Control_L+c") in turn on
+        the virtual keyboard, releasing its keys in reverse order. Key
+        events are paced as a typist's are: a program given a modifier and
+        its key in the same instant may see them in either order."""
+        session = self._remote_session()
+        iface = "org.gnome.Mutter.RemoteDesktop.Session"
+        for chord in chords:
+            names = chord.split("+")
+            for name, down in [(n, True) for n in names] + [(n, False) for n in reversed(names)]:
+                self.call("org.gnome.Mutter.RemoteDesktop", session, iface, "NotifyKeyboardKeysym",
+                          GLib.Variant("(ub)", (KEYSYMS.get(name, ord(name[0])), down)))
+                time.sleep(KEY_PACE)
+
+    def _remote_session(self):
+        if self._remote is None:
+            self._remote = self.call("org.gnome.Mutter.RemoteDesktop",
+                                     "/org/gnome/Mutter/RemoteDesktop",
+                                     "org.gnome.Mutter.RemoteDesktop", "CreateSession").unpack()[0]
+            self.call("org.gnome.Mutter.RemoteDesktop", self._remote,
+                      "org.gnome.Mutter.RemoteDesktop.Session", "Start")
+        return self._remote
+
+    def logs(self):
+        out = []
+        for name in sorted(os.listdir(self.root)):
+            if name.endswith(".log"):
+                with open(os.path.join(self.root, name), errors="replace") as f:
+                    out.append("--- %s\n%s" % (name, f.read()[-2000:]))
+        return "\n".join(out)
+
+    # --- end --------------------------------------------------------------
+
+    def close(self):
+        if self.kapto is not None and self.kapto.poll() is None:
+            self.kapto.kill()
+            self.kapto.wait()
+        if self.bus is not None:
+            self.bus.close_sync(None)
+        # Services the bus started on demand (permission store, dconf...)
+        # carry its address; they end with it but are stopped first.
+        started = self._activated()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        for pid in started:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        doc = os.path.join(self.root, "runtime", "doc")
+        if os.path.ismount(doc):
+            subprocess.run(["fusermount3", "-u", doc], capture_output=True)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def _activated(self):
+        address = self.env.get("DBUS_SESSION_BUS_ADDRESS") if hasattr(self, "env") else None
+        if not address:
+            return []
+        mark = ("DBUS_STARTER_ADDRESS=" + address).encode()
+        pids = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as f:
+                    if mark in f.read().split(b"\0"):
+                        pids.append(int(entry))
+            except OSError:
+                pass
+        return pids
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None and self.bus is not None:
+            try:  # what the screen showed, and what the programs said
+                self.screenshot(os.path.join(os.getcwd(), "gnome-e2e-failure.png"))
+            except Exception:  # noqa: BLE001 - the report goes on without it
+                pass
+            sys.stderr.write(self.logs())
+        self.close()

@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""End-to-end tests of kapto's capture through the desktop portal, on a
+private headless GNOME Shell (see gnome_desktop.py).
+
+    gnome_e2e.py --kapto PATH TEST
+
+KAPTO_PORTAL_TIMEOUT_MS shortens kapto's wait for the portal's answer in
+the test that leaves GNOME's permission dialog unanswered.
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gnome_desktop import Failure, GnomeDesktop, wait_for  # noqa: E402
+
+NO_ANSWER_MS = 3000
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def capture_desktop(d):
+    """Capture > DeskTop from the keyboard (the Capture menu is right of Edit)."""
+    d.key("Alt_L+e", "Right", "Return")
+
+
+def copied_picture(d):
+    """Waits for the picture back in kapto's window, then copies it."""
+    def copied():
+        d.key("Control_L+c")
+        return "image/png" in d.clipboard_types()
+    wait_for("the picture on the clipboard", copied, timeout=30, interval=0.5)
+    path = os.path.join(d.root, "copied.png")
+    with open(path, "wb") as f:
+        f.write(d.clipboard("image/png"))
+    return path
+
+
+def error_report(d):
+    """The message of kapto's error report (which kapto also writes to its
+    standard error); the box is then closed."""
+    def shown():
+        with open(os.path.join(d.root, "kapto.log"), errors="replace") as f:
+            return ("\n" + f.read()).split("\nkapto: ")[1:]
+    message = wait_for("kapto's error report", shown, timeout=30)[0]
+    d.key("Return")
+    return message
+
+
+def test_desktop_capture_equals_the_screen(kapto):
+    with GnomeDesktop(permission="yes") as d:
+        d.start_tray_watcher()
+        d.key("Shift_L")  # the virtual keyboard's indicator joins the top bar
+        before = d.steady_screen(os.path.join(d.root, "before.png"))
+        d.start_kapto(kapto)
+        capture_desktop(d)
+        copied = copied_picture(d)
+        d.kapto.terminate()
+        d.kapto.wait(10)
+        after = d.steady_screen(os.path.join(d.root, "after.png"))
+        # The clock in the top bar may turn a minute meanwhile.
+        check(d.same_pictures(copied, before) or d.same_pictures(copied, after),
+              "the capture is not the screen without kapto's window")
+        check(not d.portal_files_left(), "the portal's file was left: %s" % d.portal_files_left())
+
+
+def refused_or_unanswered(kapto, permission, expected, **env):
+    with GnomeDesktop(permission=permission) as d:
+        d.start_tray_watcher()
+        d.start_kapto(kapto, **env)
+        capture_desktop(d)
+        message = error_report(d)
+        check(expected in message, "the error report says %r" % message)
+        d.key("Control_L+c")
+        check("image/png" not in d.clipboard_types(), "kapto holds a picture after the failure")
+        check(not d.portal_files_left(), "the portal's file was left: %s" % d.portal_files_left())
+
+
+def test_refused_permission_is_reported(kapto):
+    refused_or_unanswered(kapto, "no", "The desktop refused the screenshot. To allow Kapto")
+
+
+def test_unanswered_permission_dialog_is_reported(kapto):
+    refused_or_unanswered(kapto, None, "The desktop did not answer the screenshot request "
+                          "within 3 seconds.", KAPTO_PORTAL_TIMEOUT_MS=str(NO_ANSWER_MS))
+
+
+TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--kapto", required=True)
+    parser.add_argument("test", choices=sorted(TESTS))
+    args = parser.parse_args()
+    TESTS[args.test](os.path.abspath(args.kapto))
+    print("passed", args.test)
+
+
+if __name__ == "__main__":
+    main()

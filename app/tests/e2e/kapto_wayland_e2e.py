@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""End-to-end tests of the kapto binary on a private headless Wayland desktop.
+
+    kapto_wayland_e2e.py --kapto PATH --plain-window PATH TEST
+
+Tests and labels are set up by CMake (ctest -L wayland). Each TEST starts its
+own sway session and kapto (see wayland_session.py).
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wayland_session import Failure, WaylandSession, wait_for  # noqa: E402
+
+PLAIN = (300, 200, "#3070b0", (0x30, 0x70, 0xb0))
+FORM_SIZE = (483, 340)  # the main window's surface at first start
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Run:
+    def __init__(self, args, session):
+        self.args = args
+        self.s = session
+        self.kapto = None
+
+    def start_kapto(self, env=None, **match):
+        self.kapto = self.s.start([self.args.kapto], env=env)
+        self.s.wait_for_view(pid=self.kapto.pid, size=FORM_SIZE, **match)
+
+    def start_plain_window(self, position):
+        w, h, colour, _ = PLAIN
+        window = self.s.start([self.args.plain_window, "plain", colour, str(w), str(h)])
+        self.s.wait_for_view(pid=window.pid, size=(w, h))
+        self.s.command('[title="^plain$"] move position %d %d' % position)
+        wait_for("the window in place", lambda: self.s.view(title="plain")["rect"]["x"]
+                 == position[0])
+        wait_for("the window drawn in place", lambda: self.s.pixels(self.s.grim(
+            region=self.s.content(self.s.view(title="plain")))) == bytes(PLAIN[3]) * (w * h))
+        return window
+
+    def main_view(self):
+        return self.s.view(pid=self.kapto.pid, title="Kapto")
+
+    def capture(self, entry):
+        """Chooses a capture in the tray's menu and waits until the window,
+        which was shown, is back."""
+        self.s.tray_menu(entry)
+        self.s.wait_gone(pid=self.kapto.pid)
+        self.s.wait_for_view(pid=self.kapto.pid, title="Kapto", size=FORM_SIZE)
+
+    def copy_picture(self):
+        """Ctrl+C in kapto's window; the picture from the clipboard as a file."""
+        before = self.s.wl_paste()
+        self.s.command("[pid=%d] focus" % self.kapto.pid)
+        self.s.keys("-M", "ctrl", "c", "-m", "ctrl")
+        data = wait_for("a new picture on the clipboard",
+                        lambda: (lambda d: d if d and d != before else None)(self.s.wl_paste()))
+        check(data[:8] == b"\x89PNG\r\n\x1a\n", "no PNG on the clipboard")
+        return self.s.write("clipboard-%d.png" % len(os.listdir(self.s.root)), data)
+
+
+FLOAT_KAPTO = ('for_window [app_id="kapto"] floating enable',
+               'for_window [title="^plain$"] floating enable')
+
+
+def test_capture_desktop_and_copy(r):
+    """Desktop capture equals the screen exactly, kapto's own window (floating
+    over the backdrop) is not in it, and Ctrl+C puts it on the clipboard."""
+    r.start_kapto()
+    r.capture("Get Desktop")
+    picture = r.copy_picture()
+    check(r.s.image_size(picture) == r.s.size, "picture of %s, not the screen's size %s"
+          % (r.s.image_size(picture), r.s.size))
+    check(r.s.same_image(picture, r.s.backdrop), "the picture differs from the screen")
+
+
+def test_capture_window(r):
+    """Window capture equals the focused window's frame, title bar and
+    borders included, and holds nothing of kapto's window."""
+    r.start_plain_window((40, 50))
+    # The frame as it looks with the focus (kapto goes elsewhere).
+    frame = r.s.frame(r.s.view(title="plain"))
+    expected = r.s.grim(region=frame)
+    r.start_kapto()
+    r.s.command("[app_id=kapto] move position 420 300")
+    wait_for("kapto in place", lambda: r.main_view()["rect"]["x"] == 420)
+    r.capture("Get Window")
+    picture = r.copy_picture()
+    check(r.s.image_size(picture) == frame[2:], "picture of %s, frame of %s"
+          % (r.s.image_size(picture), frame[2:]))
+    check(r.s.same_image(picture, expected), "the picture differs from the window's frame")
+    w, h, _, rgb = PLAIN
+    data = r.s.pixels(picture)
+    inside = sum(1 for i in range(0, len(data), 3) if tuple(data[i:i + 3]) == rgb)
+    check(inside == w * h, "%d pixels of the window's colour, not %d" % (inside, w * h))
+
+
+TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
+SESSION = {"capture_desktop_and_copy": dict(sway_config=FLOAT_KAPTO),
+           "capture_window": dict(sway_config=FLOAT_KAPTO)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--kapto", required=True)
+    parser.add_argument("--plain-window", required=True)
+    parser.add_argument("test", choices=sorted(TESTS))
+    args = parser.parse_args()
+    with WaylandSession(**SESSION.get(args.test, {})) as s:
+        try:
+            TESTS[args.test](Run(args, s))
+        except Failure:
+            s.grim(os.path.join(os.getcwd(), "wayland-e2e-%s-failure.png" % args.test))
+            sys.stderr.write(s.logs())
+            raise
+    print("passed:", args.test)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,33 @@
+#include "app/window_system_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace kapto {
+namespace {
+
+TEST(WindowSystemChoiceTest, WaylandWheneverTheSessionIsOne) {
+  struct TCase {
+    const char* qtPlatform;
+    const char* waylandDisplay;
+    const char* sessionType;
+    bool wayland;
+  } cases[] = {
+      {"wayland", nullptr, nullptr, true},
+      {"wayland-egl", nullptr, nullptr, true},
+      // Qt forced onto Xwayland: the X root holds none of the Wayland windows.
+      {"xcb", "wayland-0", "wayland", true},
+      {"xcb", "/run/user/1000/wayland-1", nullptr, true},
+      {"xcb", nullptr, "wayland", true},
+      {"xcb", "", "x11", false},
+      {"xcb", nullptr, nullptr, false},
+      {"xcb", nullptr, "tty", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.qtPlatform) + " " + (c.waylandDisplay ? c.waylandDisplay : "-") +
+                 " " + (c.sessionType ? c.sessionType : "-"));
+    EXPECT_EQ(IsWaylandSession(c.qtPlatform, c.waylandDisplay, c.sessionType), c.wayland);
+  }
+}
+
+}  // namespace
+}  // namespace kapto

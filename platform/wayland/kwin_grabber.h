@@ -1,0 +1,24 @@
+// Screen capture through KWin's screenshot interface (KDE Plasma). KWin
+// answers only programs whose installed desktop file carries
+// X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2 and names the
+// program's path in Exec=.
+#pragma once
+
+#include "platform/wayland/screen_grabber.h"
+
+namespace kapto {
+
+// True when KWin offers org.kde.KWin.ScreenShot2 on the session bus.
+bool KWinScreenShotAvailable();
+
+class TKWinGrabber final : public TScreenGrabber {
+ public:
+  // The primary screen, by its output name, at its native pixels.
+  TBitmapImage GrabScreen(const TScreenArea& primary) override;
+  // The active window with its decoration, cut to its frame: KWin adds the
+  // decoration's translucent shadow around it. Empty when no window is
+  // active.
+  TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
+};
+
+}  // namespace kapto

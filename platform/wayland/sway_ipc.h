@@ -1,0 +1,25 @@
+// A client of sway's IPC socket ($SWAYSOCK): asks for the layout tree.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kapto {
+
+class TSwayIpc {
+ public:
+  explicit TSwayIpc(std::string socketPath) : path_(std::move(socketPath)) {}
+  // The IPC of the sway running this session; none outside sway.
+  static std::unique_ptr<TSwayIpc> OfSession();
+
+  // The layout tree as JSON. Raises EPlatformError when sway cannot be
+  // reached or does not answer.
+  std::string Tree() const;
+
+ private:
+  std::string Request(std::uint32_t type, const std::string& payload) const;
+  std::string path_;
+};
+
+}  // namespace kapto

@@ -1,0 +1,32 @@
+#include "platform/wayland/grabber_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace kapto {
+namespace {
+
+TEST(GrabberChoiceTest, ScreencopyThenKWinThenPortal) {
+  using K = TGrabberKind;
+  struct TCase {
+    const char* desktop;
+    TCaptureServices offered;
+    TGrabberPlan plan;
+  } cases[] = {
+      {"sway", {true, true, false, true}, {K::Screencopy, K::Screencopy}},
+      {"another wlroots compositor: its picker for the window",
+       {true, false, false, true},
+       {K::Screencopy, K::Portal}},
+      {"wlroots without a portal: no window capture", {true, false, false, false},
+       {K::Screencopy, K::None}},
+      {"KDE Plasma, whose portal is there too", {false, false, true, true}, {K::KWin, K::KWin}},
+      {"GNOME", {false, false, false, true}, {K::Portal, K::Portal}},
+      {"nothing at all", {}, {K::None, K::None}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    EXPECT_EQ(PlanGrabbers(c.offered), c.plan);
+  }
+}
+
+}  // namespace
+}  // namespace kapto

@@ -1,0 +1,53 @@
+// An owned connection to the Wayland compositor, separate from Qt's, and
+// owned protocol objects. Waiting on the compositor is bounded: a
+// compositor that went away or stopped answering raises EPlatformError
+// instead of hanging the program.
+#pragma once
+
+#include <wayland-client.h>
+
+#include <chrono>
+#include <memory>
+
+namespace kapto {
+
+// A protocol object destroyed with its interface's destructor request.
+template <class T, void (*Destroy)(T*)>
+struct TWaylandDeleter {
+  void operator()(T* proxy) const { Destroy(proxy); }
+};
+template <class T, void (*Destroy)(T*)>
+using TWaylandObject = std::unique_ptr<T, TWaylandDeleter<T, Destroy>>;
+
+class TWaylandConnection {
+ public:
+  // Connects to `display` ($WAYLAND_DISPLAY when null); raises EPlatformError.
+  explicit TWaylandConnection(const char* display = nullptr);
+  // Takes over an already connected socket (tests).
+  explicit TWaylandConnection(int fd);
+  ~TWaylandConnection();
+  TWaylandConnection(const TWaylandConnection&) = delete;
+  TWaylandConnection& operator=(const TWaylandConnection&) = delete;
+
+  wl_display* get() const { return display_; }
+
+  // Sends everything queued and returns once the compositor has handled it
+  // and its answers have been dispatched.
+  void Roundtrip();
+  // Dispatches the compositor's events until `done()` is true.
+  template <class Done>
+  void DispatchUntil(Done done) {
+    while (!done()) DispatchOnce();
+  }
+
+  // How long one wait on the compositor may take.
+  static constexpr std::chrono::milliseconds kAnswerLimit{5000};
+
+ private:
+  void DispatchOnce();
+  [[noreturn]] void RaiseLost() const;
+
+  wl_display* display_ = nullptr;
+};
+
+}  // namespace kapto

@@ -1,0 +1,58 @@
+// The Wayland window system. A Wayland program cannot read the screen or
+// learn where other windows are: the compositor hands over pictures through
+// a grabber (screen_grabber.h), and the window system serves the capture
+// commands' device contexts from those pictures, taken when asked.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/wayland/screen_grabber.h"
+#include "platform/wayland/sway_ipc.h"
+#include "platform/window_system.h"
+
+namespace kapto {
+
+// The grabbers of a session: one for the whole screen, one for the focused
+// window (often the same one).
+struct TGrabbers {
+  std::shared_ptr<TScreenGrabber> desktop;
+  std::shared_ptr<TScreenGrabber> window;
+};
+
+class TWaylandWindowSystem final : public TDesktopWindowSystem {
+ public:
+  // `primary` tells where the primary screen is now (the toolkit knows);
+  // `sway` (may be null) shows whether the program's window has left.
+  TWaylandWindowSystem(TGrabbers grabbers, std::function<TScreenArea()> primary,
+                       std::unique_ptr<TSwayIpc> sway);
+
+  // 32-bit TrueColor, the layout every grabber delivers.
+  const TDeviceFormat& Format() const override { return format_; }
+  // The primary screen in device pixels: the size of the last picture of
+  // it, or its size in the layout before the first.
+  int Width() const override;
+  int Height() const override;
+  // Takes the picture of the primary screen now.
+  std::unique_ptr<TDC> GetDC() override;
+
+  // Takes the picture of the focused window now; 0 when no window has the
+  // focus, else a handle that GetWindowDC turns into that picture.
+  HWND GetForegroundWindow() override;
+  std::unique_ptr<TDC> GetWindowDC(HWND window) override;
+  void Sleep(unsigned milliseconds) override;
+  // On sway, waits until its tree no longer shows a window of this
+  // program's (at most one second).
+  void HideWindow(HWND window, const std::function<void()>& hide) override;
+
+ private:
+  TGrabbers grabbers_;
+  std::function<TScreenArea()> primary_;
+  std::unique_ptr<TSwayIpc> sway_;
+  TDeviceFormat format_ = TDeviceFormat::TrueColor32();
+  int lastWidth_ = -1;
+  int lastHeight_ = -1;
+  TBitmapImage windowPicture_;
+};
+
+}  // namespace kapto
