@@ -29,9 +29,9 @@ class Run:
         self.s = session
         self.kapto = None
 
-    def start_kapto(self, env=None, **match):
+    def start_kapto(self, env=None, size=FORM_SIZE, **match):
         self.kapto = self.s.start([self.args.kapto], env=env)
-        self.s.wait_for_view(pid=self.kapto.pid, size=FORM_SIZE, **match)
+        self.s.wait_for_view(pid=self.kapto.pid, size=size, **match)
 
     def start_plain_window(self, position):
         w, h, colour, _ = PLAIN
@@ -101,9 +101,49 @@ def test_capture_window(r):
     check(inside == w * h, "%d pixels of the window's colour, not %d" % (inside, w * h))
 
 
+def test_tray_activation_restores(r):
+    """The desktop hides the window (sway's scratchpad, unseen by kapto); the
+    tray's activation brings it back, and so does Restore in the tray's
+    menu."""
+    r.start_kapto()
+    service, item = wait_for("kapto's item in the tray", r.s.tray_items)[0]
+    activate = ["gdbus", "call", "--session", "--dest", service, "--object-path", item,
+                "--method", "org.kde.StatusNotifierItem.Activate", "0", "0"]
+    for restore in (lambda: r.s.run(activate), lambda: r.s.tray_menu("Restore")):
+        r.s.command("[pid=%d] move scratchpad" % r.kapto.pid)
+        r.s.wait_gone(pid=r.kapto.pid)
+        restore()
+        r.s.wait_for_view(pid=r.kapto.pid, title="Kapto", size=FORM_SIZE)
+
+
+def test_size_kept_across_restarts(r):
+    """Wayland windows cannot place themselves: the size is stored and
+    restored, and the stored Top and Left stay as they were (kapto is told
+    no position to store)."""
+    settings = os.path.join(r.s.root, "config", "Varnel", "kapto.conf")
+    os.makedirs(os.path.dirname(settings))
+
+    def run(stored, size):
+        with open(settings, "w") as f:
+            f.write("[General]\n" + "".join("%s=%s\n" % item for item in stored.items()))
+        r.start_kapto(size=size)
+        r.s.command("[pid=%d] kill" % r.kapto.pid)  # the window's close
+        check(r.kapto.wait(15) == 0, "kapto ended badly")
+        return dict(line.split("=", 1) for line in open(settings).read().split() if "=" in line)
+
+    stored = run({"Top": "20", "Left": "10"}, FORM_SIZE)
+    check(stored == {"Top": "20", "Left": "10", "Height": "340", "Width": "483"},
+          "first exit stored %r" % stored)
+    stored = run({"Top": "-5", "Left": "30", "Height": "300", "Width": "450"}, (450, 300))
+    check(stored == {"Top": "-5", "Left": "30", "Height": "300", "Width": "450"},
+          "second exit stored %r" % stored)
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 SESSION = {"capture_desktop_and_copy": dict(sway_config=FLOAT_KAPTO),
-           "capture_window": dict(sway_config=FLOAT_KAPTO)}
+           "capture_window": dict(sway_config=FLOAT_KAPTO),
+           "tray_activation_restores": dict(sway_config=FLOAT_KAPTO),
+           "size_kept_across_restarts": dict(sway_config=FLOAT_KAPTO)}
 
 
 def main():
