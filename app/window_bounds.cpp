@@ -52,6 +52,7 @@ bool TWindowBounds::Maximized() const {
 
 void TWindowBounds::Apply(QRect outer) {
   wanted_ = outer;
+  fitRequests_ = 0;
   if (const auto shown = Shown()) {
     Fit(*shown);
     return;
@@ -59,7 +60,6 @@ void TWindowBounds::Apply(QRect outer) {
   // Fitted once the window is on the screen; until then the frame is
   // unknown and the client gets the whole size.
   fitPending_ = true;
-  fitRequests_ = 0;
   window_.resize(outer.size());
   window_.move(outer.topLeft());
 }

@@ -7,8 +7,9 @@
 // geometry may still hold the extents of no frame at all. So the wanted
 // outer bounds are kept while the window is off the screen, the frame's
 // corner is asked of the window manager when it is shown, and the size is
-// fitted once the window is on the screen, from the frame as the X server
-// has it. Without a window manager the window is its own frame.
+// fitted once the window is on the screen, from the frame as the window
+// system has it (the X server; Qt's own geometry where the window system
+// does not say). Without a window manager the window is its own frame.
 //
 // Where the window system places windows itself and never reports where
 // (Wayland), only the size is applied and reported.
