@@ -139,11 +139,35 @@ def test_size_kept_across_restarts(r):
           "second exit stored %r" % stored)
 
 
+def test_natural_size_on_a_scaled_output(r):
+    """Output scale 2: the desktop capture holds the screen's device pixels,
+    and natural size shows one picture pixel per screen pixel (the
+    backdrop's one-pixel checkerboard comes out as it is)."""
+    r.start_kapto()
+    r.capture("Get Desktop")
+    picture = r.copy_picture()
+    device = (r.s.size[0] * r.s.scale, r.s.size[1] * r.s.scale)
+    check(r.s.image_size(picture) == device, "picture of %s, not the screen's %s"
+          % (r.s.image_size(picture), device))
+    width, rows = 160, 120  # the backdrop's corner, checkerboard included
+    wanted = r.s.pixels(r.s.backdrop, (0, 0, width, rows))
+
+    def shown_one_to_one():
+        x, y, w, h = (v * r.s.scale for v in r.s.content(r.main_view()))
+        screen = r.s.pixels(r.s.grim(), (x, y, w, h))
+        row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:
+                                               (cy * stride + cx + width) * 3]
+        return any(all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows))
+                   for oy in range(0, h - rows) for ox in range(0, 16))
+    wait_for("the picture shown one to one", shown_one_to_one)
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 SESSION = {"capture_desktop_and_copy": dict(sway_config=FLOAT_KAPTO),
            "capture_window": dict(sway_config=FLOAT_KAPTO),
            "tray_activation_restores": dict(sway_config=FLOAT_KAPTO),
-           "size_kept_across_restarts": dict(sway_config=FLOAT_KAPTO)}
+           "size_kept_across_restarts": dict(sway_config=FLOAT_KAPTO),
+           "natural_size_on_a_scaled_output": dict(sway_config=FLOAT_KAPTO, scale=2)}
 
 
 def main():
