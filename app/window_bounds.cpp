@@ -81,10 +81,14 @@ void TWindowBounds::Fit(const TShownFrame& shown) {
   // The client's place and size in one request, from the frame as it is:
   // Qt's idea of where the window is may lag behind a window manager that
   // has just framed it, and a move or resize alone would send that along.
-  if (positionKnown_)
-    window_.setGeometry(client);
-  else
+  // When Qt already believes the window is there, it would send nothing:
+  // then the frame's corner goes out with the size Qt has, which is right.
+  if (!positionKnown_)
     window_.resize(client.size());
+  else if (window_.geometry() == client)
+    window_.windowHandle()->setFramePosition(wanted_.topLeft());
+  else
+    window_.setGeometry(client);
 }
 
 bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
