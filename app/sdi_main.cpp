@@ -50,7 +50,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
       TPictureControls{image1_, *formWindow_, platform_.windows, platform_.clipboard, *toolButton6_,
                        *toolButton7_, *crop1_});
 
-  bounds_ = std::make_unique<TWindowBounds>(*this);
+  bounds_ = std::make_unique<TWindowBounds>(*this, platform_.windows);
   bounds_->SetLeft(kFormLeft);
   bounds_->SetTop(kFormTop);
   bounds_->SetWidth(kFormWidth);

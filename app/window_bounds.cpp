@@ -8,8 +8,8 @@
 
 namespace kapto {
 
-TWindowBounds::TWindowBounds(QWidget& window)
-    : window_(window), positionKnown_(!NativeWayland()) {
+TWindowBounds::TWindowBounds(QWidget& window, TWindowSystem& windows)
+    : window_(window), windows_(windows), positionKnown_(!NativeWayland()) {
   // The native window is made at the first show, with the size set by then;
   // its expose events are watched from there.
   window_.installEventFilter(this);
@@ -17,7 +17,7 @@ TWindowBounds::TWindowBounds(QWidget& window)
 
 QRect TWindowBounds::Outer() const {
   if (fitPending_) return wanted_;
-  if (const auto shown = ShownFrame(window_)) return shown->frame;
+  if (const auto shown = Shown()) return shown->frame;
   // Off the screen (minimised): the window keeps its place in its frame.
   return window_.geometry().marginsAdded(frame_);
 }
@@ -52,14 +52,14 @@ bool TWindowBounds::Maximized() const {
 
 void TWindowBounds::Apply(QRect outer) {
   wanted_ = outer;
-  if (const auto shown = ShownFrame(window_)) {
+  fitRequests_ = 0;
+  if (const auto shown = Shown()) {
     Fit(*shown);
     return;
   }
   // Fitted once the window is on the screen; until then the frame is
   // unknown and the client gets the whole size.
   fitPending_ = true;
-  fitRequests_ = 0;
   window_.resize(outer.size());
   window_.move(outer.topLeft());
 }
@@ -81,10 +81,14 @@ void TWindowBounds::Fit(const TShownFrame& shown) {
   // The client's place and size in one request, from the frame as it is:
   // Qt's idea of where the window is may lag behind a window manager that
   // has just framed it, and a move or resize alone would send that along.
-  if (positionKnown_)
-    window_.setGeometry(client);
-  else
+  // When Qt already believes the window is there, it would send nothing:
+  // then the frame's corner goes out with the size Qt has, which is right.
+  if (!positionKnown_)
     window_.resize(client.size());
+  else if (window_.geometry() == client)
+    window_.windowHandle()->setFramePosition(wanted_.topLeft());
+  else
+    window_.setGeometry(client);
 }
 
 bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
@@ -108,7 +112,7 @@ bool TWindowBounds::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_.windowHandle() &&
       (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
        event->type() == QEvent::Resize)) {
-    if (const auto shown = ShownFrame(window_)) Fit(*shown);
+    if (const auto shown = Shown()) Fit(*shown);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -7,8 +7,9 @@
 // geometry may still hold the extents of no frame at all. So the wanted
 // outer bounds are kept while the window is off the screen, the frame's
 // corner is asked of the window manager when it is shown, and the size is
-// fitted once the window is on the screen, from the frame as the X server
-// has it. Without a window manager the window is its own frame.
+// fitted once the window is on the screen, from the frame as the window
+// system has it (the X server; Qt's own geometry where the window system
+// does not say). Without a window manager the window is its own frame.
 //
 // Where the window system places windows itself and never reports where
 // (Wayland), only the size is applied and reported.
@@ -26,7 +27,7 @@ namespace kapto {
 
 class TWindowBounds final : public QObject, public TPlacementWindow {
  public:
-  explicit TWindowBounds(QWidget& window);
+  TWindowBounds(QWidget& window, TWindowSystem& windows);
 
   int Top() const override { return Outer().top(); }
   int Left() const override { return Outer().left(); }
@@ -47,7 +48,10 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
   void Apply(QRect outer);
   void Fit(const TShownFrame& shown);
 
+  std::optional<TShownFrame> Shown() const { return ShownFrame(window_, windows_); }
+
   QWidget& window_;
+  TWindowSystem& windows_;
   const bool positionKnown_;
   QRect wanted_;             // outer bounds to apply once the window is framed
   bool fitPending_ = false;  // from a placement or a hide until the window is on the screen

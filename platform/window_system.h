@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dc.h"
@@ -16,6 +17,13 @@ namespace kapto {
 
 // A top-level window (HWND); 0 means none.
 using HWND = std::uint64_t;
+
+// A top-level window as shown, in screen pixels: its window manager's frame
+// (border included; the window itself without one) and the window inside.
+struct TShownBounds {
+  TRect frame;
+  TRect client;
+};
 
 // The screen's windows: the foreground window and whole-window contexts.
 class TWindowSystem {
@@ -36,6 +44,15 @@ class TWindowSystem {
   virtual void HideWindow(HWND window, const std::function<void()>& hide) {
     (void)window;
     hide();
+  }
+  // Whether ShownBounds says where windows are. Window systems that place
+  // windows without telling the program (Wayland) do not.
+  virtual bool ReportsBounds() const { return false; }
+  // Where the program's own top-level `window` is: nothing while it is off
+  // the screen or its window manager is still laying it out in its frame.
+  virtual std::optional<TShownBounds> ShownBounds(HWND window) {
+    (void)window;
+    return std::nullopt;
   }
 };
 

@@ -1,5 +1,6 @@
-// Where a top-level widget is on the screen, as the X server has it: the
-// window manager's frame and the window inside, in Qt's (logical) pixels.
+// Where a top-level widget is on the screen, as the window system has it:
+// the window manager's frame and the window inside, in Qt's (logical)
+// pixels.
 // Qt's own frame geometry rests on frame extents that it caches and reads
 // again only on some events, so for a moment after the window manager has
 // framed a window anew (shown again after a hide) it may still hold the
@@ -10,6 +11,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/window_system.h"
+
 namespace kapto {
 
 struct TShownFrame {
@@ -17,8 +20,9 @@ struct TShownFrame {
   QRect client;  // the widget's window inside the frame
 };
 
-// Nothing while the widget is not on the screen. Where there is no X server
-// to ask (Wayland, the offscreen platform), Qt's frame and client geometry.
-std::optional<TShownFrame> ShownFrame(const QWidget& window);
+// Nothing while the widget is not on the screen. Where the window system
+// does not say (Wayland, the offscreen platform), Qt's frame and client
+// geometry.
+std::optional<TShownFrame> ShownFrame(const QWidget& window, TWindowSystem& windows);
 
 }  // namespace kapto

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/graphics/types.h"
+#include "platform/window_system.h"
 
 namespace kapto {
 
@@ -15,13 +15,6 @@ namespace kapto {
 // frame, or the window itself without one); XCB_NONE for the root. Raises
 // EPlatformError when the window is gone.
 xcb_window_t TopLevelFrame(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window);
-
-// A top-level window as shown, on the screen: its window manager's frame
-// (border included; the window itself without one) and the window inside.
-struct TShownBounds {
-  TRect frame;
-  TRect client;
-};
 
 // Nothing while the window is not on the screen, or is but the window
 // manager is still laying it out in its frame (the client not where the

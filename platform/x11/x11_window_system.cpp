@@ -112,6 +112,10 @@ void TX11WindowSystem::HideWindow(HWND window, const std::function<void()>& hide
   WaitUntilOffScreen(c, id, frame, std::chrono::seconds(1));
 }
 
+std::optional<TShownBounds> TX11WindowSystem::ShownBounds(HWND window) {
+  return kapto::ShownBounds(connection_.get(), screen_->root, static_cast<xcb_window_t>(window));
+}
+
 void TX11WindowSystem::Sleep(unsigned milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -35,6 +35,10 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   // Waits until the X server has unmapped the window and the window
   // manager its frame (at most one second).
   void HideWindow(HWND window, const std::function<void()>& hide) override;
+  // The frame as the X server has it, once the window manager has laid the
+  // window out in it (the client where _NET_FRAME_EXTENTS say).
+  bool ReportsBounds() const override { return true; }
+  std::optional<TShownBounds> ShownBounds(HWND window) override;
 
   xcb_connection_t* Connection() const { return connection_.get(); }
   bool UsesSharedMemory() const { return reader_.UsesSharedMemory(); }

@@ -321,18 +321,21 @@ def test_status_notifier_activation_restores(d):
     start_session_bus(d)
     watcher = start_tray_watcher(d)
     d.start_kapto()
-    service = wait_for("kapto's item", lambda: [
-        line.split()[1] for line in open(watcher) if line.startswith("item ")])[0]
+    service, item = wait_for("kapto's item", lambda: [
+        line.split()[1:3] for line in open(watcher) if line.startswith("item ")])[0]
+    activate = ["gdbus", "call", "--session", "--dest", service, "--object-path", item,
+                "--method", "org.kde.StatusNotifierItem.Activate", "0", "0"]
+    restore = [SYSTEM_PYTHON, os.path.join(HERE, "tray_menu.py"), service, item, "Restore"]
     d.xdotool("windowmove", d.main, 200, 150)
     d.xdotool("windowsize", d.main, 520, 380)
     wait_for("the window placed", lambda: d.client_size(d.main) == (520, 380))
     before = d.outer(d.main)
-    for how in (["activate"], ["menu", "Restore"]):
+    for how in (activate, restore):
         d.xdotool("windowminimize", d.main)
         wait_for("the window hidden", lambda: not d.is_viewable(d.main))
         wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
-        d.run([SYSTEM_PYTHON, os.path.join(HERE, "sni_item.py"), service] + how)
-        wait_for("the window back (%s)" % how[0], lambda: d.is_viewable(d.main))
+        d.run(how)
+        wait_for("the window back (%s)" % how[-1], lambda: d.is_viewable(d.main))
         wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
         wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
 
@@ -406,12 +409,13 @@ def start_session_bus(d):
 def start_tray_watcher(d, host=True):
     """A StatusNotifierWatcher on the session bus; returns the file where it
     lists the items that register."""
-    out = os.path.join(d.root, "sni-watcher.log")
+    out = os.path.join(d.root, "status-notifier-watcher.log")
     with open(out, "wb") as log:
         d.processes.append(subprocess.Popen(
-            [SYSTEM_PYTHON, os.path.join(HERE, "sni_watcher.py")] + ([] if host else ["--no-host"]),
+            [SYSTEM_PYTHON, os.path.join(HERE, "status_notifier_watcher.py")] +
+            ([] if host else ["--no-host"]),
             env=d.env, stdout=log, stderr=subprocess.STDOUT, start_new_session=True))
-    wait_for("the tray watcher", lambda: "watcher ready" in open(out).read())
+    wait_for("the tray watcher", lambda: "ready" in open(out).read().split())
     return out
 
 

@@ -29,9 +29,9 @@ class Run:
         self.s = session
         self.kapto = None
 
-    def start_kapto(self, env=None, **match):
+    def start_kapto(self, env=None, size=FORM_SIZE, **match):
         self.kapto = self.s.start([self.args.kapto], env=env)
-        self.s.wait_for_view(pid=self.kapto.pid, size=FORM_SIZE, **match)
+        self.s.wait_for_view(pid=self.kapto.pid, size=size, **match)
 
     def start_plain_window(self, position):
         w, h, colour, _ = PLAIN
@@ -151,11 +151,75 @@ def test_no_capture_path_is_reported(r):
     check(r.kapto.poll() is None, "kapto ended")
 
 
+def test_tray_activation_restores(r):
+    """The desktop hides the window (sway's scratchpad, unseen by kapto); the
+    tray's activation brings it back, and so does Restore in the tray's
+    menu."""
+    r.start_kapto()
+    service, item = wait_for("kapto's item in the tray", r.s.tray_items)[0]
+    activate = ["gdbus", "call", "--session", "--dest", service, "--object-path", item,
+                "--method", "org.kde.StatusNotifierItem.Activate", "0", "0"]
+    for restore in (lambda: r.s.run(activate), lambda: r.s.tray_menu("Restore")):
+        r.s.command("[pid=%d] move scratchpad" % r.kapto.pid)
+        r.s.wait_gone(pid=r.kapto.pid)
+        restore()
+        r.s.wait_for_view(pid=r.kapto.pid, title="Kapto", size=FORM_SIZE)
+
+
+def test_size_kept_across_restarts(r):
+    """Wayland windows cannot place themselves: the size is stored and
+    restored, and the stored Top and Left stay as they were (kapto is told
+    no position to store)."""
+    settings = os.path.join(r.s.root, "config", "Varnel", "kapto.conf")
+    os.makedirs(os.path.dirname(settings))
+
+    def run(stored, size):
+        with open(settings, "w") as f:
+            f.write("[General]\n" + "".join("%s=%s\n" % item for item in stored.items()))
+        r.start_kapto(size=size)
+        r.s.command("[pid=%d] kill" % r.kapto.pid)  # the window's close
+        check(r.kapto.wait(15) == 0, "kapto ended badly")
+        return dict(line.split("=", 1) for line in open(settings).read().split() if "=" in line)
+
+    stored = run({"Top": "20", "Left": "10"}, FORM_SIZE)
+    check(stored == {"Top": "20", "Left": "10", "Height": "340", "Width": "483"},
+          "first exit stored %r" % stored)
+    stored = run({"Top": "-5", "Left": "30", "Height": "300", "Width": "450"}, (450, 300))
+    check(stored == {"Top": "-5", "Left": "30", "Height": "300", "Width": "450"},
+          "second exit stored %r" % stored)
+
+
+def test_natural_size_on_a_scaled_output(r):
+    """Output scale 2: the desktop capture holds the screen's device pixels,
+    and natural size shows one picture pixel per screen pixel (the
+    backdrop's one-pixel checkerboard comes out as it is)."""
+    r.start_kapto()
+    r.capture("Get Desktop")
+    picture = r.copy_picture()
+    device = (r.s.size[0] * r.s.scale, r.s.size[1] * r.s.scale)
+    check(r.s.image_size(picture) == device, "picture of %s, not the screen's %s"
+          % (r.s.image_size(picture), device))
+    width, rows = 160, 120  # the backdrop's corner, checkerboard included
+    wanted = r.s.pixels(r.s.backdrop, (0, 0, width, rows))
+
+    def shown_one_to_one():
+        x, y, w, h = (v * r.s.scale for v in r.s.content(r.main_view()))
+        screen = r.s.pixels(r.s.grim(), (x, y, w, h))
+        row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:
+                                               (cy * stride + cx + width) * 3]
+        return any(all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows))
+                   for oy in range(0, h - rows) for ox in range(0, 16))
+    wait_for("the picture shown one to one", shown_one_to_one)
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 SESSION = {"capture_desktop_and_copy": dict(sway_config=FLOAT_KAPTO),
            "capture_window": dict(sway_config=FLOAT_KAPTO),
            "xwayland_without_screencopy_uses_the_portal": dict(xwayland=True),
-           "no_capture_path_is_reported": dict(xwayland=True, portal=False)}
+           "no_capture_path_is_reported": dict(xwayland=True, portal=False),
+           "tray_activation_restores": dict(sway_config=FLOAT_KAPTO),
+           "size_kept_across_restarts": dict(sway_config=FLOAT_KAPTO),
+           "natural_size_on_a_scaled_output": dict(sway_config=FLOAT_KAPTO, scale=2)}
 
 
 def main():

@@ -2,8 +2,9 @@
 """A StatusNotifierWatcher with a host, standing in for a panel's tray on
 the test bus: Qt's tray icon is available only when the watcher exists and
 says a host is registered. Each item that registers is printed as
-"item SERVICE PATH"; "ready" once the watcher's name is owned. Needs
-python3-gi."""
+"item SERVICE PATH"; "ready" once the watcher's name is owned. With
+--no-host it says no host is registered: a notification area that takes no
+icon. Needs python3-gi."""
 import sys
 
 from gi.repository import Gio, GLib
@@ -22,6 +23,7 @@ INTERFACE = """
  </interface>
 </node>"""
 
+host = "--no-host" not in sys.argv[1:]
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 items = {}  # "service/path" -> name watch
 
@@ -54,7 +56,7 @@ def call(connection, sender, path, interface, method, parameters, invocation):
 
 def get(connection, sender, path, interface, name):
     return {"RegisteredStatusNotifierItems": GLib.Variant("as", list(items)),
-            "IsStatusNotifierHostRegistered": GLib.Variant("b", True),
+            "IsStatusNotifierHostRegistered": GLib.Variant("b", host),
             "ProtocolVersion": GLib.Variant("i", 0)}[name]
 
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "platform/graphics/bitmap.h"
@@ -220,6 +221,41 @@ TEST_F(WindowCaptureTest, WindowPartlyOffScreenGivesItsVisiblePart) {
 TEST_F(WindowCaptureTest, NoForegroundWindowOnAnEmptyDesktop) {
   TX11WindowSystem windows;
   EXPECT_EQ(windows.GetForegroundWindow(), 0u);
+}
+
+// Where the program's own window is: openbox's frame, with the client where
+// the frame's extents say; nothing once the window is off the screen.
+TEST_F(WindowCaptureTest, ShownBoundsAreTheFrameAroundTheClient) {
+  TPixelWindow client(
+      Rect(60, 70, 180, 150), [](int, int) { return Red; }, TWindowKind::Normal, "Target");
+  TX11WindowSystem windows;
+  xcb_connection_t* c = client.Connection();
+  std::optional<TShownBounds> shown;
+  ASSERT_TRUE(WaitFor([&] { return (shown = windows.ShownBounds(client.Id())).has_value(); }));
+  TXcbReply<xcb_get_geometry_reply_t> outer(
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, client.Frame()), nullptr));
+  const int bw = outer->border_width;
+  EXPECT_EQ(shown->frame, Rect(outer->x, outer->y, outer->x + outer->width + 2 * bw,
+                               outer->y + outer->height + 2 * bw));
+  EXPECT_EQ(shown->client.Width(), 120);
+  EXPECT_EQ(shown->client.Height(), 80);
+  EXPECT_GT(shown->client.top - shown->frame.top, 10) << "a title bar above the client";
+
+  xcb_unmap_window(c, client.Id());
+  xcb_flush(c);
+  EXPECT_TRUE(WaitFor([&] { return !windows.ShownBounds(client.Id()); }));
+}
+
+// Without a window manager a window is its own frame.
+TEST(ShownBoundsTest, WithoutAWindowManagerTheWindowIsItsOwnFrame) {
+  TXvfb server{400, 300, 24};
+  TPixelWindow client(
+      Rect(60, 70, 180, 150), [](int, int) { return 0u; }, TWindowKind::Normal, "Target");
+  TX11WindowSystem windows;
+  const auto shown = windows.ShownBounds(client.Id());
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->frame, Rect(60, 70, 180, 150));
+  EXPECT_EQ(shown->client, Rect(60, 70, 180, 150));
 }
 
 // A window that vanished before its context was asked for: a clear error.
