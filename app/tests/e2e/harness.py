@@ -305,31 +305,51 @@ class Desktop:
         return sorted(w for w in shown if w in on_root and "TOOLTIP" not in self.run(
             ["xprop", "-id", str(w), "_NET_WM_WINDOW_TYPE"], check=False))
 
-    def _wait_menu_after(self, what, before):
+    # A press can be lost on a loaded machine (seen: the first press after a
+    # dialog closed, a right press on the tray icon). An action whose menu
+    # has not opened after a while is made again, as a user would.
+    ATTEMPTS = 3
+    MENU_PATIENCE = 8.0
+
+    def _wait_menu_after(self, what, before, timeout):
         def changed():
             now = self.menus()
             return now if now and now != before else None
-        return wait_for("a menu opened by " + what, changed)
+        return wait_for("a menu opened by " + what, changed, timeout=timeout)
+
+    def _until_menu_opens(self, what, act):
+        """Runs act(before, timeout), which makes the action and waits for a
+        menu; again while none opened, the last time with full patience."""
+        for attempt in range(1, self.ATTEMPTS + 1):
+            before = self.menus()
+            try:
+                return act(before, self.MENU_PATIENCE if attempt < self.ATTEMPTS else 20.0)
+            except Failure:
+                if attempt == self.ATTEMPTS or self.menus() != before:
+                    raise
 
     def menu_key(self, *keys):
         """Presses keys that each open a menu or move to another one (alt+f,
         Left, Right on a submenu), waiting after each until it is open."""
         for key in keys:
-            before = self.menus()
-            self.key(key)
-            self._wait_menu_after(key, before)
+            def press(before, timeout, key=key):
+                self.key(key)
+                return self._wait_menu_after(key, before, timeout)
+            self._until_menu_opens(key, press)
 
     def menu_click(self, x, y, button=1):
         """Clicks at (x, y) where a press opens a menu (a drop-down button,
         the tray icon), releasing only once the menu is open, as a hand
         does: a release that comes too soon can close it again."""
-        before = self.menus()
         self.xdotool("mousemove", "--sync", x, y)
-        self.xdotool("mousedown", button)
-        try:
-            self._wait_menu_after("a press at %d,%d" % (x, y), before)
-        finally:
-            self.xdotool("mouseup", button)
+
+        def press(before, timeout):
+            self.xdotool("mousedown", button)
+            try:
+                return self._wait_menu_after("a press at %d,%d" % (x, y), before, timeout)
+            finally:
+                self.xdotool("mouseup", button)
+        self._until_menu_opens("a press at %d,%d" % (x, y), press)
 
     def choose(self, *keys):
         """Presses keys inside the open menu, the last one running an item,

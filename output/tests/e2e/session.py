@@ -10,7 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "..", "app", "tests", "e2e"))
-from harness import SCREEN, SKIP, Desktop, wait_for  # noqa: E402,F401
+from harness import SCREEN, SKIP, Desktop, Failure, wait_for  # noqa: E402,F401
 
 
 def pattern_pixels():
@@ -161,8 +161,17 @@ class KaptoSession(unittest.TestCase):
         dialog = d.wait_for_window("^Save As$")
         wait_for("the dialog focused", lambda: d.xdotool("getactivewindow").strip() == str(dialog))
         d.xdotool("type", "--window", dialog, "--delay", "5", path)
-        d.key("Return")
-        wait_for("the dialog to close", lambda: not d.windows_titled("^Save As$"))
+        # Return can be taken by the name field's completion list, or lost
+        # on a loaded machine: confirm again while the dialog stays open.
+        for patience in (10.0, 10.0, 20.0):
+            d.key("Return")
+            try:
+                wait_for("the dialog to close", lambda: not d.windows_titled("^Save As$"),
+                         timeout=patience)
+                break
+            except Failure:
+                if patience == 20.0:
+                    raise
 
     def wait_for_file(self, path):
         """The file's bytes once kapto has saved it. A save renames the
