@@ -281,9 +281,17 @@ class Desktop:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y) and waits until it is there. (xdotool's
+        --sync waits for a motion, which never comes when it is there already.)"""
+        shell = self.run(["xdotool", "getmouselocation", "--shell"], check=False)
+        at = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        if (at.get("X"), at.get("Y")) != (str(x), str(y)):
+            self.xdotool("mousemove", "--sync", x, y)
+
     def click_at(self, x, y, button=1):
         """Moves the pointer to (x, y), waits until it is there, clicks."""
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move_pointer(x, y)
         self.xdotool("click", button)
 
     # --- menus ------------------------------------------------------------
@@ -341,7 +349,7 @@ class Desktop:
         """Clicks at (x, y) where a press opens a menu (a drop-down button,
         the tray icon), releasing only once the menu is open, as a hand
         does: a release that comes too soon can close it again."""
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move_pointer(x, y)
 
         def press(before, timeout):
             self.xdotool("mousedown", button)

@@ -103,11 +103,11 @@ def test_status_bar_hint(d):
 
     def ink_for(button):
         x, y = d.client_origin(d.main)
-        d.xdotool("mousemove", "--sync", x + 200, y + 150)
+        d.move_pointer(x + 200, y + 150)
         wait_for("the status bar cleared", lambda: not ink())
         if not button:
             return wait_stable("the status bar settled", ink)
-        d.xdotool("mousemove", "--sync", x + BUTTON_X[button], y + TOOLBAR_ICON_Y)
+        d.move_pointer(x + BUTTON_X[button], y + TOOLBAR_ICON_Y)
         wait_for("a hint for " + button, ink)
         return wait_stable("the hint for %s drawn" % button, ink)
 
@@ -190,7 +190,7 @@ def test_minimise_to_tray_and_restore(d):
         button = (1, 2, 3)[round % 3]
         what = "round %d, button %d" % (round, button)
         icon = minimise_to_tray(d)
-        d.xdotool("mousemove", "--sync", *icon)
+        d.move_pointer(*icon)
         d.xdotool("click", "--repeat", 2, "--delay", 80, button)
         wait_for("the window back (%s)" % what, lambda: d.is_viewable(d.main))
         wait_for("the taskbar entry back (%s)" % what, lambda: d.in_client_list(d.main))
@@ -484,7 +484,7 @@ def test_screenshots(d, shots=None):
         d.run(["convert", full[0], "-crop", "%dx%d+%d+%d" % (cw, ch, cx, cy), "+repage",
                os.path.join(shots, name)])
 
-    d.xdotool("mousemove", "--sync", x + w - 20, y + h - 40)
+    d.move_pointer(x + w - 20, y + h - 40)
     shot("main-window.png", (x, y, w, h))
     d.menu_key("alt+f", "Right")
     shot("file-export-menu.png", (x, y, w, h))
