@@ -28,6 +28,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+from waiting import Failure, wait_for  # noqa: F401 (the tests take them from here too)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "Up": 0xff52,
@@ -50,22 +52,6 @@ SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus
   </policy>
 </busconfig>
 """
-
-
-class Failure(AssertionError):
-    pass
-
-
-def wait_for(what, probe, timeout=30.0, interval=0.05):
-    """Polls probe() until it returns something true; returns that."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(interval)
 
 
 class GnomeDesktop:

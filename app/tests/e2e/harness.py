@@ -22,41 +22,13 @@ import subprocess
 import tempfile
 import time
 
+from waiting import Failure, wait_for, wait_stable  # noqa: F401 (the tests take them from here too)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
 # The exit status of a test that cannot run here; ctest counts it as
 # skipped (SKIP_RETURN_CODE).
 SKIP = 77
-
-
-class Failure(AssertionError):
-    pass
-
-
-def wait_for(what, probe, timeout=20.0, interval=0.1):
-    """Polls probe() until it returns something true; returns that."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(interval)
-
-
-def wait_stable(what, probe, timeout=20.0):
-    """Polls probe() until two readings in a row agree; returns that
-    reading. For what settles over a few frames (a
-    hint painted, a picture redrawn)."""
-    last = [object()]
-
-    def settled():
-        value = probe()
-        same = value == last[0]
-        last[0] = value
-        return (value,) if same else None
-    return wait_for(what, settled, timeout)[0]
 
 
 class _XImage(ctypes.Structure):

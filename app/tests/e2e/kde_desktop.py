@@ -29,6 +29,8 @@ import tempfile
 import threading
 import time
 
+from waiting import Failure, wait_for  # noqa: F401 (the tests take them from here too)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
 
@@ -49,22 +51,6 @@ kwin4_effect_maximizeEnabled=false
 kwin4_effect_loginEnabled=false
 kwin4_effect_squashEnabled=false
 """
-
-
-class Failure(AssertionError):
-    pass
-
-
-def wait_for(what, probe, timeout=30.0, interval=0.05):
-    """Polls probe() until it returns something true; returns that."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(interval)
 
 
 class KdeDesktop:

@@ -32,27 +32,13 @@ import sys
 import tempfile
 import time
 
+from waiting import Failure, wait_for  # noqa: F401 (the tests take them from here too)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIZE = (1024, 768)
 OUTPUT = "HEADLESS-1"
 IPC_MAGIC = b"i3-ipc"
 IPC_COMMAND, IPC_GET_OUTPUTS, IPC_GET_TREE = 0, 3, 4
-
-
-class Failure(AssertionError):
-    pass
-
-
-def wait_for(what, probe, timeout=20.0, interval=0.05):
-    """Polls probe() until it returns something true; returns that."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(interval)
 
 
 def make_pattern(path, size):
