@@ -197,6 +197,23 @@ class GnomeDesktop:
                                 capture_output=True, text=True)
         return result.returncode == 0 and result.stderr.strip() == "0"
 
+    def keep_differing(self, name, capture, screens):
+        """Copies `capture` and the `screens` it was held against ({label:
+        path}) into a folder that outlives the desktop, each screen with an
+        ImageMagick `compare` picture of it against the capture (differing
+        pixels in red); returns the folder, for a failure's report."""
+        folder = os.path.join(os.getcwd(), "gnome-e2e-%s-failure" % name)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        kept_capture = os.path.join(folder, "capture.png")
+        shutil.copy(capture, kept_capture)
+        for label, path in screens.items():
+            kept = os.path.join(folder, label + ".png")
+            shutil.copy(path, kept)
+            subprocess.run(["compare", "-metric", "AE", kept_capture, kept,
+                            os.path.join(folder, label + "-diff.png")], capture_output=True)
+        return folder
+
     def steady_screen(self, path):
         """A screenshot once two in a row agree (indicators drawn, menus gone)."""
         last = [self.screenshot(path + ".0.png")]

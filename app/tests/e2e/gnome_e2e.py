@@ -63,8 +63,12 @@ def test_desktop_capture_equals_the_screen(kapto):
         d.kapto.wait(10)
         after = d.steady_screen(os.path.join(d.root, "after.png"))
         # The clock in the top bar may turn a minute meanwhile.
-        check(d.same_pictures(copied, before) or d.same_pictures(copied, after),
-              "the capture is not the screen without kapto's window")
+        if not (d.same_pictures(copied, before) or d.same_pictures(copied, after)):
+            folder = d.keep_differing("desktop_capture", copied, {
+                "before": before, "after": after,
+                "with-kapto": os.path.join(d.root, "with-kapto.png")})
+            raise Failure("the capture is not the screen without kapto's window "
+                          "(pictures and their differences in %s)" % folder)
         check(not d.portal_files_left(), "the portal's file was left: %s" % d.portal_files_left())
 
 
