@@ -32,6 +32,11 @@ from waiting import Failure, wait_for  # noqa: F401 (the tests take them from he
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
+# The top bar's menu of the focused program, left of the clock: GNOME names
+# there whichever program it last focused, which a picture taken while
+# kapto hides may catch in another state than a screenshot before or after
+# (seen: "Unknown" with a generic icon). It is GNOME's, not kapto's window.
+FOCUSED_APP_MENU = (100, 0, 300, 32)
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "Up": 0xff52,
            "Right": 0xff53, "Down": 0xff54, "space": 0x20, "Control_L": 0xffe3,
            "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb}
@@ -192,7 +197,19 @@ class GnomeDesktop:
 
     # --- tools ------------------------------------------------------------
 
-    def same_pictures(self, a, b):
+    def same_pictures(self, a, b, ignore=None):
+        """True when the two pictures agree in every pixel, outside the
+        rectangle `ignore` (x, y, w, h) when one is given."""
+        if ignore:
+            x, y, w, h = ignore
+            masked = []
+            for n, path in enumerate((a, b)):
+                out = os.path.join(self.root, "masked-%d.png" % n)
+                subprocess.run(["convert", path, "-fill", "black", "-draw",
+                                "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1), out],
+                               check=True)
+                masked.append(out)
+            a, b = masked
         result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"],
                                 capture_output=True, text=True)
         return result.returncode == 0 and result.stderr.strip() == "0"

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gnome_desktop import Failure, GnomeDesktop, wait_for  # noqa: E402
+from gnome_desktop import FOCUSED_APP_MENU, Failure, GnomeDesktop, wait_for  # noqa: E402
 
 NO_ANSWER_MS = 3000
 
@@ -62,8 +62,10 @@ def test_desktop_capture_equals_the_screen(kapto):
         d.kapto.terminate()
         d.kapto.wait(10)
         after = d.steady_screen(os.path.join(d.root, "after.png"))
-        # The clock in the top bar may turn a minute meanwhile.
-        if not (d.same_pictures(copied, before) or d.same_pictures(copied, after)):
+        # The clock in the top bar may turn a minute meanwhile; the focused
+        # program's menu in it may name none (see FOCUSED_APP_MENU).
+        if not (d.same_pictures(copied, before, FOCUSED_APP_MENU)
+                or d.same_pictures(copied, after, FOCUSED_APP_MENU)):
             folder = d.keep_differing("desktop_capture", copied, {
                 "before": before, "after": after,
                 "with-kapto": os.path.join(d.root, "with-kapto.png")})
