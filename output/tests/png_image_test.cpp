@@ -84,8 +84,8 @@ class PngFromScreen : public ::testing::TestWithParam<TScreenCase> {};
 // screen's own colours.
 TEST_P(PngFromScreen, DecodesToEveryPixel) {
   const TScreenCase& c = GetParam();
-  for (auto [width, height] :
-       {std::pair{7, 5}, std::pair{1, 1}, std::pair{1, 4}, std::pair{5, 1}}) {
+  for (const auto& size : {std::pair{7, 5}, std::pair{1, 1}, std::pair{1, 4}, std::pair{5, 1}}) {
+    const int width = size.first, height = size.second;
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     testing::TTestScreen screen(c.format, width, height);
     TBitmap bitmap;
