@@ -21,6 +21,7 @@ void TLZWEncoder::ResetTable() {
   TGIFEncoder::ResetTable();
   table_->Reset();
   for (auto& chain : runCodes_) chain.clear();
+  lastChild_.fill(kNoChild);
   nextCode_ = firstCode_;
 }
 
@@ -53,8 +54,11 @@ void TLZWEncoder::EncodePixels() {
     const int pixel = *cursor_++;
     CheckPixel(pixel);
     const std::uint32_t key = (static_cast<std::uint32_t>(prefix_) << 8) | pixel;
-    const int code = table.Lookup(key);
+    std::uint32_t& child = lastChild_[static_cast<std::size_t>(prefix_)];
+    const bool cached = (child >> 12) == static_cast<std::uint32_t>(pixel);
+    const int code = cached ? static_cast<int>(child & 0xFFF) : table.Lookup(key);
     if (code >= 0) {
+      child = (static_cast<std::uint32_t>(pixel) << 12) | static_cast<std::uint32_t>(code);
       prefix_ = code;
       runValue_ = runValue_ == pixel ? pixel : -1;
       ++runLength_;
@@ -66,6 +70,7 @@ void TLZWEncoder::EncodePixels() {
     if (nextCode_ >= kLastCode || !table.Insert(key, nextCode_)) {
       ResetTable();
     } else {
+      child = (static_cast<std::uint32_t>(pixel) << 12) | static_cast<std::uint32_t>(nextCode_);
       if (runValue_ == pixel)
         runCodes_[static_cast<std::size_t>(pixel)].push_back(static_cast<std::uint16_t>(nextCode_));
       ++nextCode_;

@@ -21,6 +21,7 @@ class TLZWEncoder final : public TGIFEncoder {
 
  private:
   static constexpr int kLastCode = 4095;  // never given to a string
+  static constexpr std::uint32_t kNoChild = 0xFFFFFFFF;
 
   // Follows the strings of a run of one colour along the table without
   // probing it; answers whether pixels were taken.
@@ -36,6 +37,12 @@ class TLZWEncoder final : public TGIFEncoder {
   // in the order they were given out. The greedy match along a run walks
   // exactly this chain, so following it gives the same codes as probing.
   std::array<std::vector<std::uint16_t>, 256> runCodes_;
+  // For each code, the last string found or stored that extends it by one
+  // pixel, as (pixel << 12) | code, or all ones: a string is most often
+  // followed by the pixel that followed it last time, and this answers that
+  // case from one load instead of a probe sequence. Every entry is in the
+  // current table, so a hit gives what the table would.
+  std::array<std::uint32_t, 4096> lastChild_{};
   THashTable* table_ = nullptr;  // EncodePixels' table while it runs
 };
 
