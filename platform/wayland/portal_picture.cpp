@@ -5,8 +5,11 @@
 #include <QImageReader>
 #include <QUrl>
 #include <cstring>
+#include <span>
+#include <string>
 
 #include "platform/graphics/errors.h"
+#include "platform/wayland/true_color_png.h"
 
 namespace kapto {
 
@@ -59,6 +62,43 @@ TBitmapImage ReadInPlace(QImageReader& reader, const QString& path) {
   return CopyArea(view, view.rect());
 }
 
+QRect CheckedArea(const QSize& size, const std::optional<TRect>& area) {
+  const QRect whole(QPoint(0, 0), size);
+  const QRect wanted = area ? QRect(area->left, area->top, area->Width(), area->Height()) : whole;
+  if (wanted.isEmpty() || !whole.contains(wanted))
+    throw EPlatformError("The desktop's screenshot (" + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()) + ") does not cover the screen (" +
+                         std::to_string(wanted.width()) + "x" + std::to_string(wanted.height()) +
+                         " at " + std::to_string(wanted.x()) + "," + std::to_string(wanted.y()) +
+                         ")");
+  return wanted;
+}
+
+// The kinds of PNG portals write, decoded by our own reader; nothing for
+// any other file.
+std::optional<TBitmapImage> DecodeQuickly(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) RaiseUnreadable(path, file.errorString());
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) RaiseUnreadable(path, file.errorString());
+  try {
+    return DecodeTrueColorPng(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())));
+  } catch (const EOutOfResources&) {
+    throw;
+  } catch (const EPlatformError& error) {
+    RaiseUnreadable(path, QString::fromStdString(error.what()));
+  }
+}
+
+TBitmapImage CopyArea(const TBitmapImage& whole, const QRect& area) {
+  TBitmapImage picture = NewPicture(area.width(), area.height());
+  const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * 4;
+  for (int y = 0; y < area.height(); ++y)
+    std::memcpy(picture.Row(y), whole.Row(area.top() + y) + area.left() * 4, rowBytes);
+  return picture;
+}
+
 }  // namespace
 
 TBitmapImage TakePortalPicture(const QString& uri, const std::optional<TRect>& area) {
@@ -68,19 +108,18 @@ TBitmapImage TakePortalPicture(const QString& uri, const std::optional<TRect>& a
                          uri.toStdString());
   const QString path = url.toLocalFile();
   TRemoveWhenDone remove(path);
+  if (std::optional<TBitmapImage> decoded = DecodeQuickly(path)) {
+    const QRect wanted = CheckedArea(QSize(decoded->Width(), decoded->Height()), area);
+    if (wanted == QRect(0, 0, decoded->Width(), decoded->Height())) return std::move(*decoded);
+    return CopyArea(*decoded, wanted);
+  }
+
   QImageReader reader(path);
   reader.setAutoTransform(false);
   const QSize size = reader.size();
   if (!size.isValid()) RaiseUnreadable(path, reader.errorString());
-  const QRect whole(QPoint(0, 0), size);
-  const QRect wanted = area ? QRect(area->left, area->top, area->Width(), area->Height()) : whole;
-  if (wanted.isEmpty() || !whole.contains(wanted))
-    throw EPlatformError("The desktop's screenshot (" + std::to_string(size.width()) + "x" +
-                         std::to_string(size.height()) + ") does not cover the screen (" +
-                         std::to_string(wanted.width()) + "x" + std::to_string(wanted.height()) +
-                         " at " + std::to_string(wanted.x()) + "," + std::to_string(wanted.y()) +
-                         ")");
-  if (wanted == whole && SameLayoutAsTrueColor32(reader.imageFormat()))
+  const QRect wanted = CheckedArea(size, area);
+  if (wanted == QRect(QPoint(0, 0), size) && SameLayoutAsTrueColor32(reader.imageFormat()))
     return ReadInPlace(reader, path);
   QImage image;
   if (!reader.read(&image)) RaiseUnreadable(path, reader.errorString());
