@@ -4,6 +4,7 @@
 #include "gifimage/gif_exception.h"
 #include "gifimage/gif_messages.h"
 #include "gifimage/gif_trailer.h"
+#include "platform/graphics/buffered_write_stream.h"
 #include "platform/graphics/errors.h"
 
 namespace kapto {
@@ -162,12 +163,22 @@ void TGIFImage::ReportProgress(TProgressStage stage, int percent, bool redraw,
 
 void TGIFImage::SaveToStream(TStream& stream) {
   ReportProgress(TProgressStage::psStarting, 0, false, gif_messages::kSaving);
+  // The writer emits sub-blocks of at most 256 bytes; a file takes them
+  // gathered, in a few large writes.
+  TBufferedWriteStream gathered(stream);
   try {
-    header_->SaveToStream(stream);
-    images_->SaveToStream(stream);
+    header_->SaveToStream(gathered);
+    images_->SaveToStream(gathered);
     TGIFTrailer trailer(this);
-    trailer.SaveToStream(stream);
+    trailer.SaveToStream(gathered);
+    gathered.Flush();
   } catch (...) {
+    // What was made before the failure still reaches the stream, as it
+    // would have without the gathering; the first failure is the one told.
+    try {
+      gathered.Flush();
+    } catch (const EStreamError&) {
+    }
     ReportProgress(TProgressStage::psEnding, 0, true, gif_messages::kSaving);
     throw;
   }
