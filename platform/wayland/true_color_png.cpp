@@ -73,7 +73,7 @@ TImageData ReadChunks(std::span<const std::uint8_t> file) {
     if (length > file.size() - at - 12) RaiseDamaged("it is cut short");
     const std::uint8_t* type = file.data() + at + 4;
     const std::uint8_t* data = type + 4;
-    if (libdeflate_crc32(0, type, length + 4) != BigEndian32(data + length))
+    if (libdeflate_crc32(0, type, std::size_t{length} + 4) != BigEndian32(data + length))
       RaiseDamaged("a chunk's checksum does not match");
     at += 12 + std::size_t{length};
     if (!seenHeader) {
