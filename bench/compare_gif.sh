@@ -16,11 +16,10 @@ set -euo pipefail
 build=${1:?usage: compare_gif.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-5}
 source "$(dirname "$0")/desktop_picture.sh"
+source "$(dirname "$0")/road_times.sh"
 
 # Wall seconds and peak resident kilobytes of one run.
 measure() { /usr/bin/time -f '%e %M' "$@" 2>&1 >/dev/null | tail -1; }
-# Milliseconds from a held picture to the file, as the run reports with --times.
-held() { "$@" --times 2>&1 >/dev/null | awk '$1 == "held" {print $2}'; }
 
 declare -a kapto peer magick load kheld pheld
 kapto_peak=0

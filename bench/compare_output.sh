@@ -20,27 +20,16 @@ set -euo pipefail
 build=${1:?usage: compare_output.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-7}
 source "$(dirname "$0")/desktop_picture.sh"
-
-# Wall seconds of one run, in milliseconds.
-measure() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
-}
-
-# Milliseconds from a held picture to the file, as the run reports with --times.
-held() { "$@" --times 2>&1 >/dev/null | awk '$1 == "held" {print $2}'; }
+source "$(dirname "$0")/road_times.sh"
 
 declare -a kjpeg cjpeg kbmp magick kgif kload hjpeg hbmp hgif
 for ((i = 0; i < rounds; i++)); do
-  kjpeg+=("$(measure "$build/bench/kapto-bench" jpeg "$ppm" "$out/kapto.jpg")")
-  cjpeg+=("$(measure cjpeg -quality 90 -outfile "$out/cjpeg.jpg" "$ppm")")
-  kbmp+=("$(measure "$build/bench/kapto-bench" bmp "$ppm" "$out/kapto.bmp")")
-  magick+=("$(measure "$convert" "$ppm" "BMP3:$out/magick.bmp")")
-  kgif+=("$(measure "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")")
-  kload+=("$(measure "$build/bench/kapto-bench" load "$ppm")")
+  kjpeg+=("$(wall_ms "$build/bench/kapto-bench" jpeg "$ppm" "$out/kapto.jpg")")
+  cjpeg+=("$(wall_ms cjpeg -quality 90 -outfile "$out/cjpeg.jpg" "$ppm")")
+  kbmp+=("$(wall_ms "$build/bench/kapto-bench" bmp "$ppm" "$out/kapto.bmp")")
+  magick+=("$(wall_ms "$convert" "$ppm" "BMP3:$out/magick.bmp")")
+  kgif+=("$(wall_ms "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")")
+  kload+=("$(wall_ms "$build/bench/kapto-bench" load "$ppm")")
   hjpeg+=("$(held "$build/bench/kapto-bench" jpeg "$ppm" "$out/kapto.jpg")")
   hbmp+=("$(held "$build/bench/kapto-bench" bmp "$ppm" "$out/kapto.bmp")")
   hgif+=("$(held "$build/bench/kapto-bench" gif "$ppm" "$out/kapto.gif")")

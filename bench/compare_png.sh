@@ -18,23 +18,13 @@ build=${1:?usage: compare_png.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-7}
 source "$(dirname "$0")/desktop_picture.sh"
 
-# Wall seconds of one run, in milliseconds.
-measure() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
-}
-
-# Milliseconds from a held picture to the file, as the run reports with --times.
-held() { "$@" --times 2>&1 >/dev/null | awk '$1 == "held" {print $2}'; }
+source "$(dirname "$0")/road_times.sh"
 
 declare -a kpng magick kload kheld
 for ((i = 0; i < rounds; i++)); do
-  kpng+=("$(measure "$build/bench/kapto-bench" png "$ppm" "$out/kapto.png")")
-  magick+=("$(measure "$convert" "$ppm" "$out/magick.png")")
-  kload+=("$(measure "$build/bench/kapto-bench" load "$ppm")")
+  kpng+=("$(wall_ms "$build/bench/kapto-bench" png "$ppm" "$out/kapto.png")")
+  magick+=("$(wall_ms "$convert" "$ppm" "$out/magick.png")")
+  kload+=("$(wall_ms "$build/bench/kapto-bench" load "$ppm")")
   kheld+=("$(held "$build/bench/kapto-bench" png "$ppm" "$out/kapto.png")")
 done
 

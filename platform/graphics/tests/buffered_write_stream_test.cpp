@@ -2,36 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/errors.h"
+#include "platform/graphics/tests/fixtures.h"
 
 namespace kapto {
 namespace {
 
 constexpr std::size_t kCapacity = TBufferedWriteStream::kCapacity;
-
-// Takes `room` bytes and no more.
-class TFullStream final : public TStream {
- public:
-  explicit TFullStream(std::size_t room) : room_(room) {}
-  std::size_t Read(void*, std::size_t) override { return 0; }
-  std::size_t Write(const void* buffer, std::size_t count) override {
-    const std::size_t taken = std::min(count, room_ - data.size());
-    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-    data.insert(data.end(), bytes, bytes + taken);
-    return taken;
-  }
-  std::int64_t Position() const override { return static_cast<std::int64_t>(data.size()); }
-  void SetPosition(std::int64_t) override {}
-  std::int64_t Size() const override { return static_cast<std::int64_t>(data.size()); }
-  std::vector<std::uint8_t> data;
-
- private:
-  std::size_t room_;
-};
 
 // Writes of every size around the capacity arrive whole and in order, and
 // the position counts what is gathered.
@@ -71,7 +51,7 @@ TEST(BufferedWriteStream, PassesEveryByteOnInOrder) {
 TEST(BufferedWriteStream, AShortWriteRaisesTheStreamError) {
   for (const std::size_t size : {std::size_t{100}, kCapacity + 100}) {
     SCOPED_TRACE(std::to_string(size) + " bytes");
-    TFullStream target(50);
+    testing::TFailingStream target(50);
     const std::vector<std::uint8_t> bytes(size, 0xAB);
     TBufferedWriteStream gathered(target);
     try {
