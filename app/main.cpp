@@ -10,11 +10,14 @@
 #include "app/window_system_choice.h"
 #include "platform/graphics/screen.h"
 #include "platform/qt/desktop_help.h"
+#include "platform/qt/font_config_warm_up.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/settings_registry.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = kapto::HandleCommandLine(argc, argv)) return *status;
+  // Runs while Qt loads its platform plugin; the window's first text needs it.
+  kapto::TFontConfigWarmUp fonts;
   // The menu bar is the window's own, as the form describes it; asking the
   // desktop for a global one would also cost a D-Bus round at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);

@@ -1,8 +1,8 @@
 // Start-up time: from starting a program to its first top-level window
-// being mapped, for two programs measured alternately in the same run.
-//   startup_bench RUNS PROGRAM_A PROGRAM_B
+// being mapped, for several programs measured in turn in the same run.
+//   startup_bench RUNS YARDSTICK PROGRAM...
 // Needs $DISPLAY (see startup_bench.sh). Prints each program's median and
-// fastest time and the ratio of the medians, B over A.
+// fastest time and the ratio of its median to the yardstick's (the first).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,11 +60,12 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM_A PROGRAM_B\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: startup_bench RUNS YARDSTICK PROGRAM...\n");
     return 2;
   }
   const int runs = std::atoi(argv[1]);
+  const std::vector<const char*> programs(argv + 2, argv + argc);
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c)) {
     std::fprintf(stderr, "cannot open the display\n");
@@ -75,25 +76,22 @@ int main(int argc, char** argv) {
   xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(c);
 
-  std::vector<double> a, b;
-  TimeToMap(c, argv[1 + 1]);  // warm the file cache for both
-  TimeToMap(c, argv[1 + 2]);
+  for (const char* program : programs) TimeToMap(c, program);  // warm the file cache
+  std::vector<std::vector<double>> times(programs.size());
   for (int i = 0; i < runs; ++i) {
-    // Alternate which goes first, so that neither always follows the other.
-    if (i % 2 == 0) {
-      a.push_back(TimeToMap(c, argv[2]));
-      b.push_back(TimeToMap(c, argv[3]));
-    } else {
-      b.push_back(TimeToMap(c, argv[3]));
-      a.push_back(TimeToMap(c, argv[2]));
+    // Each round starts with the next program, so that none always follows
+    // the same one.
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+      const std::size_t p = (i + k) % programs.size();
+      times[p].push_back(TimeToMap(c, programs[p]));
     }
   }
-  const double ma = Median(a), mb = Median(b);
-  std::printf("%-40s median %7.1f ms  fastest %7.1f ms\n", argv[2], ma,
-              *std::min_element(a.begin(), a.end()));
-  std::printf("%-40s median %7.1f ms  fastest %7.1f ms\n", argv[3], mb,
-              *std::min_element(b.begin(), b.end()));
-  std::printf("ratio of medians (second / first): %.2f (target: at most 1.5)\n", mb / ma);
+  const double yardstick = Median(times[0]);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("%-40s median %7.1f ms  fastest %7.1f ms  ratio %.2f\n", programs[p],
+                Median(times[p]), *std::min_element(times[p].begin(), times[p].end()),
+                Median(times[p]) / yardstick);
+  }
   xcb_disconnect(c);
   return 0;
 }
