@@ -291,11 +291,14 @@ class Desktop:
     ATTEMPTS = 3
     MENU_PATIENCE = 8.0
 
+    @staticmethod
+    def _opened(before, now):
+        """`now` when a menu has opened since `before` was seen."""
+        return now if now and now != before else None
+
     def _wait_menu_after(self, what, before, timeout):
-        def changed():
-            now = self.menus()
-            return now if now and now != before else None
-        return wait_for("a menu opened by " + what, changed, timeout=timeout)
+        return wait_for("a menu opened by " + what, lambda: self._opened(before, self.menus()),
+                        timeout=timeout)
 
     def _until_menu_opens(self, what, act):
         """Runs act(before, timeout), which makes the action and waits for a
@@ -305,7 +308,15 @@ class Desktop:
             try:
                 return act(before, self.MENU_PATIENCE if attempt < self.ATTEMPTS else 20.0)
             except Failure:
-                if attempt == self.ATTEMPTS or self.menus() != before:
+                # A menu that opened just after the wait gave up is taken as
+                # it is: acting again would close it. Otherwise the action
+                # was lost: act again, also when a pop-up seen before it has
+                # gone meanwhile (seen under load: one of kapto's pop-ups
+                # listed before alt+f, none at all after it).
+                late = self._opened(before, self.menus())
+                if late:
+                    return late
+                if attempt == self.ATTEMPTS:
                     raise
 
     def menu_key(self, *keys):
