@@ -17,7 +17,6 @@ set -euo pipefail
 build=${1:?usage: compare_png.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-7}
 source "$(dirname "$0")/desktop_picture.sh"
-
 source "$(dirname "$0")/road_times.sh"
 
 declare -a kpng magick kload kheld

@@ -91,12 +91,12 @@ std::optional<TBitmapImage> DecodeQuickly(const QString& path) {
   }
 }
 
+// Read through a view of the picture's pixels, which have TrueColor32's
+// layout: copied as they are.
 TBitmapImage CopyArea(const TBitmapImage& whole, const QRect& area) {
-  TBitmapImage picture = NewPicture(area.width(), area.height());
-  const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * 4;
-  for (int y = 0; y < area.height(); ++y)
-    std::memcpy(picture.Row(y), whole.Row(area.top() + y) + area.left() * 4, rowBytes);
-  return picture;
+  const QImage view(whole.Bits().data(), whole.Width(), whole.Height(),
+                    static_cast<qsizetype>(whole.Stride()), QImage::Format_ARGB32);
+  return CopyArea(view, area);
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ namespace kapto {
 // verified. Answers nothing for a file that is not a PNG, or a PNG of
 // another kind (another depth or colour type, interlaced), which the caller
 // reads another way. Raises EPlatformError with the reason when the PNG is
-// cut short or damaged or too large, EOutOfResources when it cannot be held. RGB pixels get an
-// opaque fourth byte; RGBA pixels keep their alpha there.
+// cut short or damaged or too large, EOutOfResources when it cannot be
+// held. RGB pixels get an opaque fourth byte; RGBA pixels keep their alpha
+// there.
 std::optional<TBitmapImage> DecodeTrueColorPng(std::span<const std::uint8_t> file);
 
 }  // namespace kapto
