@@ -363,8 +363,16 @@ def test_natural_size_on_a_scaled_screen(d):
     pixel per screen pixel, and a drag crops exactly the dragged pixels."""
     d.env["QT_SCALE_FACTOR"] = "2"
     d.start_kapto()
-    d.xdotool("windowmove", d.main, 0, 0)
-    wait_for("the window at the corner", lambda: d.client_origin(d.main)[0] < 8)
+    wait_for("the window shown", lambda: d.is_viewable(d.main))
+
+    # A move made while the window is still being placed can be lost (seen
+    # under the sanitizers): made again until it holds.
+    def at_corner():
+        if d.client_origin(d.main)[0] < 8:
+            return True
+        d.xdotool("windowmove", d.main, 0, 0)
+        return False
+    wait_for("the window at the corner", at_corner)
     focus_main(d)
     x, y = d.client_origin(d.main)
     d.xdotool("mousemove", x + 2 * BUTTON_X["Desktop"], y + 2 * TOOLBAR_ICON_Y)
