@@ -1,12 +1,16 @@
 // The program entry. Arguments other than --help and --version are ignored.
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
+#include "app/toolkit_visual.h"
 #include "app/window_system_choice.h"
 #include "platform/graphics/screen.h"
 #include "platform/qt/desktop_help.h"
@@ -21,7 +25,19 @@ int main(int argc, char** argv) {
   // The menu bar is the window's own, as the form describes it; asking the
   // desktop for a global one would also cost a D-Bus round at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication application(argc, argv);
+  // No window could be drawn (nor a message box): say why on the terminal.
+  std::vector<std::string> visual;
+  try {
+    visual = kapto::ToolkitVisualArguments();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kapto: %s\n", e.what());
+    return 1;
+  }
+  std::vector<char*> arguments(argv, argv + argc);
+  for (std::string& argument : visual) arguments.push_back(argument.data());
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  QApplication application(count, arguments.data());
   // The title of the taskbar entry and of the program's message boxes.
   QApplication::setApplicationName("Kapto");
   // The program ends when its main window closes, not when the last window

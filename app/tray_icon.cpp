@@ -72,6 +72,9 @@ void TTrayIcon::WatchIconWindow() {
 
 void TTrayIcon::MinimiseToTray() {
   if (!window_.isMinimized()) return;
+  // Asked now, not at start-up: with the area gone the hidden window could
+  // be brought back by nothing. It then stays minimised as usual.
+  if (!NotificationAreaPresent(area_)) return;
   // The window stays minimised while hidden (clearing the state would map
   // it again); whoever shows it next gets it back in the normal state.
   window_.hide();

@@ -1,6 +1,7 @@
 // StTrayIcon1: the program's icon in the notification area, from start to
-// end. While it is there, minimising the main window hides the window and
-// its taskbar entry instead; the pop-up menu opens on the right button, and
+// end. While it is there (asked again at each minimise: its host may have
+// gone), minimising the main window hides the window and its taskbar entry
+// instead; the pop-up menu opens on the right button, and
 // the icon restores the window: in an XEmbed tray on a double click of the
 // left, right or middle button (a single left click does nothing), with a
 // StatusNotifierItem host, which sends no double clicks, on an activation.

@@ -1,5 +1,6 @@
 // Desktop and window capture into the current picture.
 #include "picture/picture_commands.h"
+#include "platform/graphics/errors.h"
 #include "platform/graphics/screen.h"
 
 namespace kapto {
@@ -45,7 +46,9 @@ void TPictureCommands::CopyDesktop() {
 
 void TPictureCommands::CopyForegroundWindow() {
   const HWND window = c_.windows.GetForegroundWindow();
-  if (window == 0) return;
+  // Every desktop answers "none" the same way: the user hears why the
+  // picture stayed as it was.
+  if (window == 0) throw EPlatformError(kNoWindowInFront);
   std::unique_ptr<TDC> dc = c_.windows.GetWindowDC(window);
   TCanvas windowCanvas(*dc);
   TRect clip = windowCanvas.ClipRect();

@@ -29,7 +29,7 @@ class TScreenGrabber {
   virtual TBitmapImage GrabScreen(const TScreenArea& primary) = 0;
   // The window that has the focus, with its frame and title bar, in the same
   // format; an empty image when no window has the focus (the capture then
-  // leaves the picture as it is, without a message). Raises EPlatformError
+  // says that no window is in front). Raises EPlatformError
   // as GrabScreen does.
   virtual TBitmapImage GrabActiveWindow(const TScreenArea& primary) = 0;
 };

@@ -45,13 +45,13 @@ std::unique_ptr<TDC> TX11WindowSystem::GetDC() {
   return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, primary_, RootBounds());
 }
 
-xcb_window_t TX11WindowSystem::ActiveWindow() {
+std::optional<xcb_window_t> TX11WindowSystem::ActiveWindow() {
   auto reply = CheckedReply(connection_.get(), xcb_get_property_reply,
                             xcb_get_property(connection_.get(), 0, screen_->root, activeWindowAtom_,
                                              XCB_ATOM_WINDOW, 0, 1),
                             "Cannot ask for the active window");
-  if (reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
-    return XCB_NONE;
+  if (reply->type != XCB_ATOM_WINDOW) return std::nullopt;
+  if (xcb_get_property_value_length(reply.get()) < 4) return XCB_NONE;
   xcb_window_t window;
   std::memcpy(&window, xcb_get_property_value(reply.get()), sizeof window);
   return window;
@@ -61,23 +61,37 @@ xcb_window_t TX11WindowSystem::InputFocus() {
   auto reply =
       CheckedReply(connection_.get(), xcb_get_input_focus_reply,
                    xcb_get_input_focus(connection_.get()), "Cannot ask for the input focus");
-  if (reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return XCB_NONE;
   return reply->focus;
+}
+
+xcb_window_t TX11WindowSystem::TopLevelUnderPointer() {
+  auto reply = CheckedReply(connection_.get(), xcb_query_pointer_reply,
+                            xcb_query_pointer(connection_.get(), screen_->root),
+                            "Cannot ask for the pointer");
+  return reply->same_screen ? reply->child : XCB_NONE;
 }
 
 // The frame around `window` when that frame is on screen, else none. Our
 // own hidden window may still be named active for a moment after hiding.
 xcb_window_t TX11WindowSystem::OnScreenFrame(xcb_window_t window) {
-  if (window == XCB_NONE) return XCB_NONE;
-  const xcb_window_t frame = TopLevelFrame(connection_.get(), screen_->root, window);
-  if (frame == XCB_NONE || !IsViewable(connection_.get(), frame)) return XCB_NONE;
-  return frame;
+  if (window == XCB_NONE || window == screen_->root || !IsViewable(connection_.get(), window))
+    return XCB_NONE;
+  return TopLevelFrame(connection_.get(), screen_->root, window);
 }
 
+// The window manager's active window; else the window with the input focus.
+// A focus on the root (or PointerRoot) sends keys to the window under the
+// pointer: without a window manager that window is the one in front. A
+// window manager that names no active window says that none is.
 HWND TX11WindowSystem::GetForegroundWindow() {
-  xcb_window_t frame = OnScreenFrame(ActiveWindow());
-  if (frame == XCB_NONE) frame = OnScreenFrame(InputFocus());
-  return frame;
+  const std::optional<xcb_window_t> active = ActiveWindow();
+  if (active) {
+    if (const xcb_window_t frame = OnScreenFrame(*active)) return frame;
+  }
+  const xcb_window_t focus = InputFocus();
+  if (focus == XCB_NONE) return XCB_NONE;
+  if (focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus != screen_->root) return OnScreenFrame(focus);
+  return active ? XCB_NONE : OnScreenFrame(TopLevelUnderPointer());
 }
 
 std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/screen.h"
 #include "platform/window_system.h"
@@ -26,8 +27,9 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   // Origin at the primary monitor's top-left corner.
   std::unique_ptr<TDC> GetDC() override;
 
-  // _NET_ACTIVE_WINDOW, else the input focus, as its top-level frame; 0
-  // when neither names a window on screen.
+  // _NET_ACTIVE_WINDOW, else the input focus (without a window manager a
+  // focus on the root is the window under the pointer), as its top-level
+  // frame; 0 when no window on screen is in front.
   HWND GetForegroundWindow() override;
   // The frame's outer rectangle (border included), clipped to the screen.
   std::unique_ptr<TDC> GetWindowDC(HWND window) override;
@@ -46,8 +48,10 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
  private:
   void Refresh();
   xcb_window_t OnScreenFrame(xcb_window_t window);
-  xcb_window_t ActiveWindow();
+  // Nothing when no window manager keeps _NET_ACTIVE_WINDOW.
+  std::optional<xcb_window_t> ActiveWindow();
   xcb_window_t InputFocus();
+  xcb_window_t TopLevelUnderPointer();
   TRect RootBounds() const;
 
   TXcbConnection connection_;
