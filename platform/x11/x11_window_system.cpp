@@ -21,6 +21,14 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   return reply->atom;
 }
 
+// The window a WINDOW property names; none when it is not set.
+xcb_window_t NamedWindow(const xcb_get_property_reply_t& reply) {
+  if (reply.type != XCB_ATOM_WINDOW || xcb_get_property_value_length(&reply) < 4) return XCB_NONE;
+  xcb_window_t window;
+  std::memcpy(&window, xcb_get_property_value(&reply), sizeof window);
+  return window;
+}
+
 }  // namespace
 
 TX11WindowSystem::TX11WindowSystem(const char* display)
@@ -29,7 +37,8 @@ TX11WindowSystem::TX11WindowSystem(const char* display)
       format_(RootVisualFormat(connection_.get(), screen_)),
       primary_(PrimaryMonitor(connection_.get(), screen_)),
       reader_(connection_.get(), screen_),
-      activeWindowAtom_(InternAtom(connection_.get(), "_NET_ACTIVE_WINDOW")) {}
+      activeWindowAtom_(InternAtom(connection_.get(), "_NET_ACTIVE_WINDOW")),
+      wmCheckAtom_(InternAtom(connection_.get(), "_NET_SUPPORTING_WM_CHECK")) {}
 
 TRect TX11WindowSystem::RootBounds() const {
   return Rect(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);
@@ -45,16 +54,26 @@ std::unique_ptr<TDC> TX11WindowSystem::GetDC() {
   return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, primary_, RootBounds());
 }
 
-std::optional<xcb_window_t> TX11WindowSystem::ActiveWindow() {
-  auto reply = CheckedReply(connection_.get(), xcb_get_property_reply,
-                            xcb_get_property(connection_.get(), 0, screen_->root, activeWindowAtom_,
-                                             XCB_ATOM_WINDOW, 0, 1),
-                            "Cannot ask for the active window");
-  if (reply->type != XCB_ATOM_WINDOW) return std::nullopt;
-  if (xcb_get_property_value_length(reply.get()) < 4) return XCB_NONE;
-  xcb_window_t window;
-  std::memcpy(&window, xcb_get_property_value(reply.get()), sizeof window);
-  return window;
+xcb_window_t TX11WindowSystem::RootWindowProperty(xcb_atom_t atom, const char* what) {
+  auto reply = CheckedReply(
+      connection_.get(), xcb_get_property_reply,
+      xcb_get_property(connection_.get(), 0, screen_->root, atom, XCB_ATOM_WINDOW, 0, 1), what);
+  return NamedWindow(*reply);
+}
+
+xcb_window_t TX11WindowSystem::ActiveWindow() {
+  return RootWindowProperty(activeWindowAtom_, "Cannot ask for the active window");
+}
+
+// A window manager that follows the desktop conventions names a window of
+// its own on the root, which names itself; the window goes when it ends.
+bool TX11WindowSystem::WindowManagerRunning() {
+  xcb_connection_t* c = connection_.get();
+  const xcb_window_t check = RootWindowProperty(wmCheckAtom_, "Cannot ask for the window manager");
+  if (check == XCB_NONE) return false;
+  TXcbReply<xcb_get_property_reply_t> own(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, check, wmCheckAtom_, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  return own && NamedWindow(*own) == check;
 }
 
 xcb_window_t TX11WindowSystem::InputFocus() {
@@ -81,17 +100,14 @@ xcb_window_t TX11WindowSystem::OnScreenFrame(xcb_window_t window) {
 
 // The window manager's active window; else the window with the input focus.
 // A focus on the root (or PointerRoot) sends keys to the window under the
-// pointer: without a window manager that window is the one in front. A
-// window manager that names no active window says that none is.
+// pointer: without a window manager that window is the one in front. With
+// one, such a focus means that no window is active.
 HWND TX11WindowSystem::GetForegroundWindow() {
-  const std::optional<xcb_window_t> active = ActiveWindow();
-  if (active) {
-    if (const xcb_window_t frame = OnScreenFrame(*active)) return frame;
-  }
+  if (const xcb_window_t frame = OnScreenFrame(ActiveWindow())) return frame;
   const xcb_window_t focus = InputFocus();
   if (focus == XCB_NONE) return XCB_NONE;
   if (focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus != screen_->root) return OnScreenFrame(focus);
-  return active ? XCB_NONE : OnScreenFrame(TopLevelUnderPointer());
+  return WindowManagerRunning() ? XCB_NONE : OnScreenFrame(TopLevelUnderPointer());
 }
 
 std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {

@@ -48,8 +48,9 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
  private:
   void Refresh();
   xcb_window_t OnScreenFrame(xcb_window_t window);
-  // Nothing when no window manager keeps _NET_ACTIVE_WINDOW.
-  std::optional<xcb_window_t> ActiveWindow();
+  xcb_window_t RootWindowProperty(xcb_atom_t atom, const char* what);
+  xcb_window_t ActiveWindow();
+  bool WindowManagerRunning();
   xcb_window_t InputFocus();
   xcb_window_t TopLevelUnderPointer();
   TRect RootBounds() const;
@@ -60,6 +61,7 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   TRect primary_;
   TRootImageReader reader_;
   xcb_atom_t activeWindowAtom_ = XCB_NONE;
+  xcb_atom_t wmCheckAtom_ = XCB_NONE;
 };
 
 }  // namespace kapto
