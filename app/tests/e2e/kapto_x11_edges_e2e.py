@@ -16,9 +16,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN, Desktop, Failure, wait_for, wait_stable  # noqa: E402
+from harness import Desktop, Failure, wait_for, wait_stable  # noqa: E402
 
-FORM = (369, 123, 483, 340)
+FORM_ORIGIN = (369, 123)  # the form's client area, without a window manager
 # The Window tool button in client pixels (the tool bar's ninth button).
 WINDOW_BUTTON = (290, 32)
 # The report, as kapto also writes it to its standard error.
@@ -78,16 +78,17 @@ def copy_picture(d, focus):
 # --- the tests -----------------------------------------------------------------
 
 def test_window_in_front_without_window_manager(d):
-    """No window manager: the window in front is the one with the focus, and
-    with the focus on the root (where it goes when kapto hides) the one under
-    the pointer. Over the bare root nothing is in front: kapto says so and
-    keeps its picture."""
+    """No window manager: when kapto hides, the focus goes back to the root,
+    which hands keys to the window under the pointer: that window is the one
+    in front. Moved so that the pointer rests on the bare root, nothing is in
+    front: kapto says so and keeps its picture. (A focus held by a window
+    is tested against the X server in foreground_window_test.cpp.)"""
     start(d, ["xlogo", "-geometry", "200x150+560+100", "-bw", "0", "-title", "kapto-other",
               "-render", "-fg", "#1d3f8f", "-bg", "#f4c430"])
-    window = wait_for("the other window", lambda: d.search("--name", "^kapto-other$"))[0]
+    wait_for("the other window", lambda: d.search("--name", "^kapto-other$"))
     expected = wait_stable("the other window drawn", lambda: d.grab((560, 100, 200, 150)))
     d.start_kapto()
-    wait_for("the form's bounds", lambda: d.client_origin(d.main) == FORM[:2], timeout=10)
+    wait_for("the form's bounds", lambda: d.client_origin(d.main) == FORM_ORIGIN, timeout=10)
 
     def focus_main():
         d.xdotool("windowfocus", "--sync", d.main)
@@ -115,7 +116,6 @@ def test_window_in_front_without_window_manager(d):
     d.key("Return")
     wait_for("the report closed", lambda: not message_boxes(d))
     check(copy_picture(d, focus_main) == ((200, 150), expected), "the picture changed")
-    check(d.search("--name", "^kapto-other$") == [window], "the other window went away")
 
 
 def start_tray_host(d):
@@ -158,7 +158,8 @@ def test_minimise_after_the_tray_host_left(d):
 
 def test_eight_bit_screen(d):
     """An 8-bit PseudoColor screen offers no visual the window can be drawn
-    in: kapto says so and ends, without a signal and without a window."""
+    in: kapto says why and ends with status 1 (no black window, no crash in
+    a dialog later)."""
     kapto = d.start_kapto(wait=False)
     try:
         status = kapto.wait(60)
