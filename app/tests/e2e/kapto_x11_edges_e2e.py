@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Desktop, Failure, wait_for, wait_stable  # noqa: E402
+from harness import HERE, Desktop, Failure, wait_for, wait_stable  # noqa: E402
 
 FORM_ORIGIN = (369, 123)  # the form's client area, without a window manager
 # The Window tool button in client pixels (the tool bar's ninth button).
@@ -156,6 +156,36 @@ def test_minimise_after_the_tray_host_left(d):
     wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
 
 
+def test_minimise_after_the_status_notifier_host_left(d):
+    """The same with a StatusNotifierItem host (on the session bus, where
+    the toolkit keeps its first answer): once the watcher has gone, minimise
+    minimises as usual and the window manager restores."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                           env=d.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           start_new_session=True)
+    d.processes.append(bus)
+    d.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+    # The distribution's Python, which has python3-gi.
+    watcher = subprocess.Popen(
+        ["/usr/bin/python3", os.path.join(HERE, "status_notifier_watcher.py")], env=d.env,
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+    d.processes.append(watcher)
+    check(watcher.stdout.readline().strip() == b"ready", "the watcher did not start")
+    d.start_kapto()
+    # Its next line: kapto's item registered (the test's time-out bounds the wait).
+    check(watcher.stdout.readline().startswith(b"item "), "kapto's item did not register")
+    before = wait_stable("the window placed", lambda: d.outer(d.main))
+    watcher.send_signal(signal.SIGTERM)
+    watcher.wait(15)
+
+    d.xdotool("windowminimize", d.main)
+    wait_for("minimised", lambda: d.wm_state(d.main) == "Iconic")
+    check(d.in_client_list(d.main), "the minimised window left the taskbar")
+    d.xdotool("windowactivate", d.main)
+    wait_for("the window back", lambda: d.is_viewable(d.main))
+    wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
+
+
 def test_eight_bit_screen(d):
     """An 8-bit PseudoColor screen offers no visual the window can be drawn
     in: kapto says why and ends with status 1 (no black window, no crash in
@@ -176,6 +206,7 @@ TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startsw
 DESKTOPS = {
     "window_in_front_without_window_manager": dict(tray=False, wm=False, backdrop=False),
     "minimise_after_the_tray_host_left": dict(tray=False),
+    "minimise_after_the_status_notifier_host_left": dict(tray=False),
     "eight_bit_screen": dict(tray=False, wm=False, backdrop=False, depth=8),
 }
 
