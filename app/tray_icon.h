@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -51,6 +52,11 @@ class TTrayIcon final : public QObject {
   void Activated(QSystemTrayIcon::ActivationReason reason);
   void WatchIconWindow();
   void MinimiseToTray();
+  void CheckAreaWhileHidden();
+
+  // How often the area is asked for while the window is hidden in it: a
+  // host that ends says so to nobody.
+  static constexpr int kAreaWatchMilliseconds = 1000;
 
   QMainWindow& window_;
   QMenu& popupMenu_;
@@ -60,6 +66,7 @@ class TTrayIcon final : public QObject {
   QPointer<QWindow> iconWindow_;  // the icon's own window in an XEmbed tray
   bool active_ = false;
   bool hiddenInTray_ = false;
+  QTimer areaWatch_;
 };
 
 }  // namespace kapto

@@ -127,23 +127,31 @@ def start_tray_host(d):
 
 
 def test_minimise_after_the_tray_host_left(d):
-    """The tray host ends: minimise then minimises as usual (taskbar entry
+    """The tray host ends while kapto sits in it: the window comes back at
+    its bounds. With no host, minimise minimises as usual (taskbar entry
     kept, restored by the window manager at the same bounds). Once a host is
     back, minimise hides in the tray again and the icon restores."""
     host = start_tray_host(d)
     d.start_kapto()
     d.tray_icon()
     before = wait_stable("the window placed", lambda: d.outer(d.main))
+
+    def back(what):
+        wait_for("the window back (%s)" % what, lambda: d.is_viewable(d.main))
+        wait_for("the taskbar entry back (%s)" % what, lambda: d.in_client_list(d.main))
+        wait_for("the former bounds (%s)" % what, lambda: d.outer(d.main) == before, timeout=5)
+
+    d.xdotool("windowminimize", d.main)
+    wait_for("the window hidden in the tray", lambda: not d.in_client_list(d.main))
     host.send_signal(signal.SIGTERM)
     host.wait(15)
-    wait_for("the tray host gone", lambda: not d.search("--classname", "^panel$"))
+    back("the host ended while the window was in the tray")
 
     d.xdotool("windowminimize", d.main)
     wait_for("minimised", lambda: d.wm_state(d.main) == "Iconic")
     check(d.in_client_list(d.main), "the minimised window left the taskbar")
     d.xdotool("windowactivate", d.main)
-    wait_for("the window back", lambda: d.is_viewable(d.main))
-    wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
+    back("restored by the window manager")
 
     start_tray_host(d)
     icon = d.tray_icon()
@@ -152,8 +160,7 @@ def test_minimise_after_the_tray_host_left(d):
     wait_for("no taskbar entry", lambda: not d.in_client_list(d.main))
     d.move_pointer(*icon)
     d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
-    wait_for("the window back from the tray", lambda: d.is_viewable(d.main))
-    wait_for("the taskbar entry back", lambda: d.in_client_list(d.main))
+    back("restored from the tray")
 
 
 def test_minimise_after_the_status_notifier_host_left(d):
