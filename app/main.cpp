@@ -1,4 +1,6 @@
 // The program entry. Arguments other than --help and --version are ignored.
+// One window per desktop: a second start shows the first one's window. A
+// picture copied to the clipboard outlives the window (TServedClipboard).
 #include <QApplication>
 #include <exception>
 #include <memory>
@@ -7,12 +9,34 @@
 #include "app/command_line.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
+#include "app/served_clipboard.h"
+#include "app/single_instance.h"
 #include "app/window_system_choice.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/stream.h"
 #include "platform/qt/desktop_help.h"
 #include "platform/qt/font_config_warm_up.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/settings_registry.h"
+
+namespace {
+
+// Serves the picture handed over by the Kapto that served it until now; that
+// one ends once this process owns the clipboard. A picture that cannot be
+// read is left where it was.
+void TakeOver(const QByteArray& bmp, kapto::TClipboard& clipboard) {
+  try {
+    kapto::TMemoryStream stream;
+    stream.WriteBuffer(bmp.constData(), static_cast<std::size_t>(bmp.size()));
+    stream.SetPosition(0);
+    kapto::TBitmap bitmap;
+    bitmap.LoadFromStream(stream);
+    clipboard.AssignBitmap(bitmap);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = kapto::HandleCommandLine(argc, argv)) return *status;
@@ -28,6 +52,9 @@ int main(int argc, char** argv) {
   // is hidden (the main window may sit in the tray).
   QApplication::setQuitOnLastWindowClosed(false);
 
+  kapto::TSingleInstance instance;
+  if (!instance.First()) return 0;
+
   kapto::TDesktopHelp help;
   help.SetHelpFile("Kapto.hlp");
   // Without a display the program cannot work: say why, and end.
@@ -40,11 +67,24 @@ int main(int argc, char** argv) {
   }
   kapto::TDesktopWindowSystem& windows = *windowSystem;
   kapto::TScreenInstaller screen(windows);
-  kapto::TQtClipboard clipboard;
+  kapto::TServedClipboard clipboard;
   kapto::TSettingsRegistry registry;
+  // The picture of a Kapto that served the clipboard after its window closed.
+  if (!instance.TakenOver().isEmpty()) TakeOver(instance.TakenOver(), clipboard);
 
-  kapto::TSDIAppForm form({windows, clipboard, registry, help});
-  form.Loaded();
-  form.show();
-  return QApplication::exec();
+  auto form = std::make_unique<kapto::TSDIAppForm>(
+      kapto::TSDIAppPlatform{windows, clipboard, registry, help});
+  instance.OnShow([&form] { form->Restore1Click(); });
+  form->Loaded();
+  form->show();
+  const int status = QApplication::exec();
+  instance.OnShow(nullptr);
+  form.reset();  // the window and the tray icon go
+  clipboard.KeepAfterExit([&instance, &clipboard] {
+    instance.HandOver([&clipboard] {
+      kapto::TClipboardPicture* picture = clipboard.Served();
+      return picture ? picture->BMP() : QByteArray();
+    });
+  });
+  return status;
 }
