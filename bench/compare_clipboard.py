@@ -78,7 +78,7 @@ def main():
     with Desktop(kapto, backdrop=False, tray=False, wm=False) as d:
         xwd = os.path.join(d.root, "desktop.xwd")
         d.run(["convert", ppm, xwd])
-        d._start(["xwud", "-in", xwd, "-geom", "+0+0", "-noclick"])
+        d._start(["xwud", "-in", xwd, "-geometry", "+0+0", "-noclick"])
         wait_for("the picture shown", lambda: d.search("--name", "xwud"))
         d.start_kapto()
         focus(d)

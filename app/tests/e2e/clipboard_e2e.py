@@ -19,8 +19,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import Desktop, Failure, wait_for, wait_stable  # noqa: E402
-from kapto_e2e import (capture_finished, check, click_button, client_pixels,  # noqa: E402
-                       focus_main, minimise_to_tray, picture_origin)
+from kapto_e2e import (capture_finished, check, click_button, focus_main,  # noqa: E402
+                       minimise_to_tray, picture_origin)
 
 PNG = b"\x89PNG\r\n\x1a\n"
 
@@ -230,18 +230,29 @@ def test_window_goes_on_while_served(d, tool):
     for attempt in range(4):
         copy_again(d)
         out = os.path.join(d.root, "paste-%d.png" % attempt)
-        drawn = wait_stable("the picture drawn", lambda: client_pixels(d))
+        drawn = wait_stable("the picture drawn", lambda: view_pixels(d))
         paste = Tool(d, tool, "paste", "image/png", out)
         paste.wait("asked")
         click_button(d, ("ZoomOut", "ZoomIn")[attempt % 2])
-        wait_for("the zoom step drawn", lambda: client_pixels(d) != drawn, timeout=60)
+        wait_for("the zoom step drawn", lambda: view_pixels(d) != drawn, timeout=60,
+                 interval=0.02)
         repainted = time.monotonic()
         paste.wait("done", timeout=120)
         check(paste.process.wait() == 0, "the paste failed")
         check(same_picture(d, picture, out), "the pasted picture is not the copied one")
-        if repainted < paste.said("first"):
+        asked, first = paste.said("asked"), paste.said("first")
+        print("round %d: the zoom step drawn %.0f ms after the request, the answer started"
+              " after %.0f ms" % (attempt, (repainted - asked) * 1000, (first - asked) * 1000))
+        if repainted < first:
             return
     raise Failure("the zoom step was drawn only after the PNG was made, %d times" % (attempt + 1))
+
+
+def view_pixels(d):
+    """What kapto's client area shows now, read in-process: quick enough
+    to see a repaint the moment it happens on a 4K screen."""
+    x, y = d.client_origin(d.main)
+    return d.quick_grab((x, y) + d.client_size(d.main))
 
 
 def copy_again(d):
@@ -261,10 +272,13 @@ TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startsw
 
 def noise_backdrop(d):
     """A screen of noise, shown by a client that stays: slow to compress."""
+    noise = os.path.join(d.root, "noise.ppm")
+    with open(noise, "wb") as f:
+        f.write(b"P6 %d %d 255\n" % harness.SCREEN)
+        f.write(os.urandom(harness.SCREEN[0] * harness.SCREEN[1] * 3))
     picture = os.path.join(d.root, "noise.xwd")
-    d.run(["convert", "-size", "%dx%d" % harness.SCREEN, "xc:", "+noise", "Random",
-           "-depth", "8", picture])
-    d._start(["xwud", "-in", picture, "-geom", "+0+0", "-noclick"])
+    d.run(["convert", noise, picture])
+    d._start(["xwud", "-in", picture, "-geometry", "+0+0", "-noclick"])
     wait_for("the noise shown", lambda: d.search("--name", "xwud"))
 
 
