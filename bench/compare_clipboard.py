@@ -9,7 +9,8 @@ picture, alternating in every round. Target: paste <= 1.2 x export.
 BUILD_DIR holds app/kapto, app/tests/kapto_clipboard_tool,
 bench/kapto-bench and bench/make-desktop-ppm. The picture is shown on a
 private Xvfb of its size (no window manager), captured by Kapto and copied;
-each round copies it anew, so each paste encodes it.
+each round copies it anew, so each paste encodes it; a second paste of the
+same copy, served from the encoding kept, shows what the transfer costs.
 """
 
 import os
@@ -85,11 +86,12 @@ def main():
         click_button(d, "Desktop")
         capture_finished(d)
         pasted = os.path.join(out, "clipboard.png")
-        pastes, exports = [], []
+        pastes, exports, again = [], [], []
         for _ in range(rounds):
             copy(d)
             seconds, size = paste_seconds(d, tool, pasted)
             pastes.append(seconds)
+            again.append(paste_seconds(d, tool, pasted)[0])
             exports.append(export_seconds(bench, ppm, os.path.join(out, "export.png")))
         same = subprocess.run(["compare", "-metric", "AE", pasted, ppm, "null:"],
                               capture_output=True)
@@ -102,6 +104,8 @@ def main():
           % (paste * 1000, size, ms(pastes)))
     print("kapto-bench png (held)         %7.1f ms  %d bytes  (all: %s)"
           % (export * 1000, exported, ms(exports)))
+    print("paste again (encoded already)  %7.1f ms  (all: %s)"
+          % (statistics.median(again) * 1000, ms(again)))
     print("paste / export  %.3f (target <= 1.2)" % (paste / export))
     if same.returncode != 0 or same.stderr.strip() != b"0":
         print("the pasted picture DIFFERS from the shown one")
