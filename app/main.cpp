@@ -81,6 +81,12 @@ int main(int argc, char** argv) {
   instance.OnShow(nullptr);
   form.reset();  // the window and the tray icon go
   clipboard.KeepAfterExit([&instance, &clipboard] {
+    // Where a new start cannot take the picture over, it is a new Kapto
+    // beside this one, which serves until another program copies.
+    if (!kapto::TServedClipboard::CanBeTakenOver()) {
+      instance.Leave();
+      return;
+    }
     instance.HandOver([&clipboard] {
       kapto::TClipboardPicture* picture = clipboard.Served();
       return picture ? picture->BMP() : QByteArray();

@@ -22,6 +22,10 @@ bool ManagerTakesIt() {
 
 }  // namespace
 
+bool TServedClipboard::CanBeTakenOver() {
+  return QGuiApplication::platformName() == "xcb";
+}
+
 void TServedClipboard::AssignBitmap(const TBitmap& bitmap) {
   QGuiApplication::clipboard()->setMimeData(new TClipboardPicture(bitmap), QClipboard::Clipboard);
 }

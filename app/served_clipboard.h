@@ -19,6 +19,12 @@ class TServedClipboard final : public TClipboard {
   // program owns it.
   TClipboardPicture* Served() const;
 
+  // Whether another process may take the clipboard without the user's
+  // input. X11 lets any client own it; a Wayland compositor gives it only to
+  // a client the user has just used (the request carries the serial of an
+  // input event), which a process starting up is not.
+  static bool CanBeTakenOver();
+
   // Runs once the window has closed and its icons are gone. Returns at once
   // when nothing of this process is on the clipboard, or after handing the
   // picture to the clipboard manager (the rest of the hand-over runs as the
