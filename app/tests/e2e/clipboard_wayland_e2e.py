@@ -23,14 +23,23 @@ def ended(process, timeout=10):
 
 
 def test_outlives_the_window(r):
-    """Closing the window leaves no window and no tray item, and the process
+    """A second start shows the first window. Closing the window leaves no window and no tray item, and the process
     serves exactly the copied picture until another program copies. A new
     start meanwhile is a new Kapto (it could not own the clipboard before
     the user's first input) and leaves the picture where it is."""
     r.start_kapto()
+    first = r.kapto
+    # A second start shows the first window, with the focus, and ends.
+    r.start_plain_window((40, 50))
+    wait_for("the other window focused", lambda: (r.s.focused() or {}).get("pid") != first.pid)
+    again = r.s.start([r.args.kapto])
+    check(ended(again, 30) and again.returncode == 0, "the second start did not end well")
+    wait_for("the first window focused", lambda: (r.s.focused() or {}).get("pid") == first.pid)
+    check(len([v for v in r.s.views() if v[0].get("name") == "Kapto"]) == 1,
+          "more than one Kapto window")
+
     r.capture("Get Desktop")
     copied = r.copy_picture()
-    first = r.kapto
     r.s.command("[pid=%d] kill" % first.pid)  # the window's close: Exit
     r.s.wait_gone(pid=first.pid)
     wait_for("the tray item gone", lambda: not r.s.tray_items())
