@@ -1,4 +1,4 @@
-// The program entry. Arguments other than --help and --version are ignored.
+// The program entry: a capture from the command line, or the main window.
 // One window per desktop: a second start shows the first one's window. A
 // picture copied to the clipboard outlives the window (TServedClipboard).
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/command_line_capture.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
 #include "app/served_clipboard.h"
@@ -39,7 +40,10 @@ void TakeOver(const QByteArray& bmp, kapto::TClipboard& clipboard) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = kapto::HandleCommandLine(argc, argv)) return *status;
+  const kapto::TCommandLine commandLine = kapto::HandleCommandLine(argc, argv);
+  if (commandLine.status) return *commandLine.status;
+  if (commandLine.capture) return kapto::RunCommandLineCapture(*commandLine.capture, argc, argv);
+  if (commandLine.listScreens) return kapto::ListScreens(argc, argv);
   // Runs while Qt loads its platform plugin; the window's first text needs it.
   kapto::TFontConfigWarmUp fonts;
   // The menu bar is the window's own, as the form describes it; asking the
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
 
   auto form = std::make_unique<kapto::TSDIAppForm>(
       kapto::TSDIAppPlatform{windows, clipboard, registry, help});
+  form->SetCaptureSource(windows.Grabber());
   instance.OnShow([&form] { form->Restore1Click(); });
   form->Loaded();
   form->show();
