@@ -135,6 +135,49 @@ def test_outlives_the_window(d, tool):
     check(kapto.returncode == 0, "kapto ended with status %s" % kapto.returncode)
 
 
+def kapto_pids(d):
+    """The kapto processes on this test's display, detached ones included."""
+    pids = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.path.realpath("/proc/%s/exe" % pid) != os.path.realpath(d.kapto_binary):
+                continue
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if ("DISPLAY=%s" % d.env["DISPLAY"]).encode() in f.read().split(b"\0"):
+                    pids.append(int(pid))
+        except OSError:
+            pass
+    return pids
+
+
+def test_command_line_capture_to_the_clipboard(d, tool):
+    """kapto --desktop --clipboard returns at once with status 0, and the
+    clipboard holds the screen, served from the background until another
+    program copies. A capture that fails says so in its status and leaves
+    the clipboard as it was."""
+    screen = d.screenshot()
+    run = subprocess.run([d.kapto_binary, "--desktop", "--clipboard"], env=d.env,
+                         capture_output=True, timeout=60)
+    check(run.returncode == 0, "status %d: %s" % (run.returncode, run.stderr.decode()))
+    check(kapto_pids(d), "nothing serves the clipboard")
+    pasted = os.path.join(d.root, "pasted.png")
+    with open(pasted, "wb") as f:
+        f.write(d.clipboard("image/png", PNG))
+    check(same_picture(d, screen, pasted), "the clipboard does not hold the screen")
+
+    failed = subprocess.run([d.kapto_binary, "--screen", "NOPE", "--clipboard"], env=d.env,
+                            capture_output=True, timeout=60)
+    check(failed.returncode == 1, "a failed capture ended with status %d" % failed.returncode)
+    check(b"NOPE" in failed.stderr, "no word on the failure: %r" % failed.stderr)
+    again = os.path.join(d.root, "again.png")
+    with open(again, "wb") as f:
+        f.write(d.clipboard("image/png", PNG))
+    check(same_picture(d, screen, again), "a failed capture changed the clipboard")
+
+    take_clipboard(d)
+    wait_for("no kapto left", lambda: not kapto_pids(d), timeout=10)
+
+
 def test_new_start_takes_the_served_picture_over(d, tool):
     """A new start while a Kapto serves its picture after exit: the new one
     comes up and serves the picture from then on; the old one ends."""

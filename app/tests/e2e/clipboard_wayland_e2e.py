@@ -7,6 +7,7 @@ on a private headless sway desktop (see wayland_session.py).
 
 import argparse
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -26,7 +27,8 @@ def test_outlives_the_window(r):
     """A second start shows the first window. Closing the window leaves no window and no tray item, and the process
     serves exactly the copied picture until another program copies. A new
     start meanwhile is a new Kapto (it could not own the clipboard before
-    the user's first input) and leaves the picture where it is."""
+    the user's first input) and leaves the picture where it is. A command
+    cannot put a capture on the clipboard here, and says so."""
     r.start_kapto()
     first = r.kapto
     # A second start shows the first window, with the focus, and ends.
@@ -57,6 +59,13 @@ def test_outlives_the_window(r):
 
     r.s.start(["wl-copy", "--foreground", "another program's text"])
     check(ended(first), "the first kapto still runs after another program copied")
+
+    # A command cannot own the clipboard here (no input of the user's): it
+    # says so, with the status of a picture not delivered.
+    command = subprocess.run([r.args.kapto, "--desktop", "--clipboard"], env=r.s.env,
+                             capture_output=True, timeout=60)
+    check(command.returncode == 4 and b"wl-copy" in command.stderr,
+          "the command said %r with status %d" % (command.stderr, command.returncode))
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
