@@ -88,11 +88,13 @@ TSingleInstance::TAnswer TSingleInstance::Ask(int milliseconds) {
   const QByteArray answer = socket.readLine();
   if (answer == kShown) return TAnswer::Shown;
   if (answer != kPicture) return TAnswer::None;
-  // The picture comes whole, however long it takes: its sender is done
-  // with everything else.
+  // The picture comes whole: its sender has nothing else to do. A sender
+  // that stalls loses it (it keeps serving it itself).
   QByteArray picture = socket.readAll();
-  while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(-1))
+  while (socket.state() == QLocalSocket::ConnectedState &&
+         socket.waitForReadyRead(kAnswerMilliseconds))
     picture += socket.readAll();
+  if (socket.state() == QLocalSocket::ConnectedState) return TAnswer::None;
   picture += socket.readAll();
   takenOver_ = std::move(picture);
   return TAnswer::Picture;
