@@ -179,6 +179,21 @@ def delay_waits(d, backdrop):
     check(rgb(d, path, (0, 0, 8, 8)) == changed, "the picture was taken before the delay ended")
 
 
+def pointer_shown(d):
+    """--pointer draws the pointer where it is, and nothing elsewhere."""
+    d.move_pointer(200, 150)
+    plain, shown = in_root(d, "plain.png"), in_root(d, "pointer.png")
+    succeeds(d, "--region", "160,110,100x100", "--output", plain)
+    succeeds(d, "--region", "160,110,100x100", "--pointer", "--output", shown)
+    check(rgb(d, plain) == d.grab((160, 110, 100, 100)), "the plain picture is not the screen")
+    # The pointer is at (40, 40) of the pictures; a pointer picture is at
+    # most 32 pixels from its hot spot.
+    check(rgb(d, shown, (30, 30, 20, 20)) != rgb(d, plain, (30, 30, 20, 20)),
+          "no pointer at the pointer's place")
+    check(rgb(d, shown, (0, 0, 100, 8)) == rgb(d, plain, (0, 0, 100, 8)),
+          "the pointer drawn away from its place")
+
+
 def list_screens(d, expected):
     lines = succeeds(d, "--list-screens").decode().splitlines()
     check(lines == expected, "--list-screens says %s, not %s" % (lines, expected))
@@ -192,6 +207,7 @@ def test_x11_command_line(d):
     outputs(d)
     usage_and_failure_statuses(d)
     not_written_keeps_the_old_file(d)
+    pointer_shown(d)
     # The window in front is the backdrop, the only one.
     backdrop = d.search("--name", "^kapto-backdrop$")[0]
     d.xdotool("windowactivate", "--sync", backdrop)
