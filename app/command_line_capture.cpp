@@ -54,16 +54,16 @@ void Say(const std::string& message) {
 // widgets; an X11 capture to a file needs neither.
 std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, bool clipboard, int& argc,
                                                   char** argv) {
+  bool wayland = true;
+  try {
+    wayland = CapturesThroughWayland();
+  } catch (const std::exception&) {
+    // A KAPTO_CAPTURE that names nothing is said when the grabber is chosen.
+  }
   std::unique_ptr<QCoreApplication> application;
-  const char* forced = std::getenv("KAPTO_CAPTURE");
-  const bool x11 =
-      forced && *forced
-          ? std::string_view(forced) == "x11"
-          : !IsWaylandSession(std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "",
-                              std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
   if (widgets)
     application = std::make_unique<QApplication>(argc, argv);
-  else if (!x11 || clipboard)
+  else if (wayland || clipboard)
     application = std::make_unique<QGuiApplication>(argc, argv);
   else
     application = std::make_unique<QCoreApplication>(argc, argv);
