@@ -9,7 +9,9 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/window_system.h"
+#include "platform/x11/pointer_image.h"
 #include "platform/x11/root_image_reader.h"
+#include "platform/x11/x11_screen_grabber.h"
 #include "platform/x11/xcb_connection.h"
 
 namespace kapto {
@@ -42,7 +44,16 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   bool ReportsBounds() const override { return true; }
   std::optional<TShownBounds> ShownBounds(HWND window) override;
 
+  TScreenGrabber& Grabber() override { return grabber_; }
+  // A context over `area` of the root, as GetDC's over the primary monitor.
+  std::unique_ptr<TDC> GetAreaDC(const TRect& area);
+
+  // Whether pictures show the mouse pointer (where PointerShown() can).
+  void IncludePointer(bool include) { includePointer_ = include; }
+  bool PointerShown() const { return pointer_.Offered() && TPointerImage::Draws(format_); }
+
   xcb_connection_t* Connection() const { return connection_.get(); }
+  const xcb_screen_t* XScreen() const { return screen_; }
   bool UsesSharedMemory() const { return reader_.UsesSharedMemory(); }
 
  private:
@@ -54,6 +65,7 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   xcb_window_t InputFocus();
   xcb_window_t TopLevelUnderPointer();
   TRect RootBounds() const;
+  const TPointerImage* Pointer() const { return includePointer_ ? &pointer_ : nullptr; }
 
   TXcbConnection connection_;
   const xcb_screen_t* screen_;
@@ -62,6 +74,9 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   TRootImageReader reader_;
   xcb_atom_t activeWindowAtom_ = XCB_NONE;
   xcb_atom_t wmCheckAtom_ = XCB_NONE;
+  TPointerImage pointer_;
+  bool includePointer_ = false;
+  TX11ScreenGrabber grabber_{*this};
 };
 
 }  // namespace kapto
