@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/translations.h"
+
 namespace kapto {
 namespace {
 
@@ -20,10 +22,12 @@ std::optional<int> AnswerOptions(int argc, char** argv) {
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName("kapto");
   QCoreApplication::setApplicationVersion(KAPTO_VERSION);
+  const TTranslations translations;
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "Captures the screen or a window, to view, crop, copy, print "
-      "or export as JPEG, BMP, GIF or PNG.");
+      QCoreApplication::translate("kapto::TCommandLine",
+                                  "Captures the screen or a window, to view, crop, copy, print "
+                                  "or export as JPEG, BMP, GIF or PNG."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   // Unknown options are ignored, as every other argument is.
@@ -50,10 +54,13 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     if (std::optional<int> status = AnswerOptions(argc, argv)) return status;
   }
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    std::fputs(
-        "kapto: needs an X11 or Wayland desktop and found none "
-        "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-        stderr);
+    QCoreApplication core(argc, argv);
+    const TTranslations translations;
+    std::fprintf(
+        stderr, "kapto: %s\n",
+        qPrintable(QCoreApplication::translate("kapto::TCommandLine",
+                                               "needs an X11 or Wayland desktop and found none "
+                                               "(neither DISPLAY nor WAYLAND_DISPLAY is set)")));
     return 1;
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
+#include "app/translations.h"
 #include "app/window_system_choice.h"
 #include "platform/graphics/screen.h"
 #include "platform/qt/desktop_help.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The title of the taskbar entry and of the program's message boxes.
   QApplication::setApplicationName("Kapto");
+  // Menus, messages and Qt's own dialogs in the user's language.
+  const kapto::TTranslations translations;
   // The program ends when its main window closes, not when the last window
   // is hidden (the main window may sit in the tray).
   QApplication::setQuitOnLastWindowClosed(false);

@@ -10,6 +10,7 @@
 #include "app/error_report.h"
 #include "app/error_text.h"
 #include "app/image_list.h"
+#include "app/message_texts.h"
 #include "app/placement.h"
 #include "app/tray_icon.h"
 #include "app/window_bounds.h"
@@ -29,8 +30,10 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName("ScrollBox1");
   ScrollBox1->setBackgroundRole(QPalette::Button);
+  ScrollBox1->setAccessibleName(tr("Picture"));
   auto* view = new TPictureWidget(image1_);
   view->setObjectName("Image1");
+  view->setAccessibleName(tr("Picture"));
   view->OnMouseDown = [this](TMouseButton button, int x, int y) {
     Run([&] { Image1MouseDown(button, x, y); });
   };
@@ -113,7 +116,8 @@ bool TSDIAppForm::event(QEvent* event) {
             // A desktop without a notification area: said once, out of the
             // way, rather than in a box at every start.
             if (!trayIcon_->Active())
-              statusBar()->showMessage(QString::fromStdString(ErrorReportText(kTrayErrorText)));
+              statusBar()->showMessage(QString::fromStdString(
+                  ErrorReportText(TranslatedMessage(kTrayErrorText).toStdString())));
           });
         },
         Qt::QueuedConnection);

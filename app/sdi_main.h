@@ -38,6 +38,8 @@ struct TSDIAppPlatform {
 };
 
 class TSDIAppForm : public QMainWindow {
+  Q_OBJECT
+
  public:
   explicit TSDIAppForm(TSDIAppPlatform platform);
   ~TSDIAppForm() override;

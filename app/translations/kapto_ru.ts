@@ -1,0 +1,440 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Версия 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Пишите на kapto@varnel.example
+или посетите varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
+        <translation>Делает снимок экрана или окна, чтобы просмотреть, обрезать, скопировать, напечатать его или экспортировать в JPEG, BMP, GIF или PNG.</translation>
+    </message>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>нужен рабочий стол X11 или Wayland, но ни один не найден (не задана ни DISPLAY, ни WAYLAND_DISPLAY)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>Не удаётся найти справочное руководство %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>Не удаётся запустить браузер для справочного руководства %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в поток</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения из потока</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Ошибка позиционирования в потоке</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Нельзя присвоить %1 объекту %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>Недостаточно системных ресурсов</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Недопустимый формат пикселей</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Индекс строки вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Недопустимая палитра</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Недопустимый размер растра</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Растровое изображение недопустимо</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>Не удаётся сохранить файл JPG</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Ошибка JPEG № %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>Чтение изображений JPEG не поддерживается</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>Чтение изображений PNG не поддерживается</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>Файл GIF (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>Файл BMP (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>Файл JPG (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>Файл PNG (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Переполнение таблицы цветов</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Неподдерживаемая версия GIF</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>Цвета нет в таблице цветов</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Ширина изображения мала для содержащихся кадров</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Высота изображения мала для содержащихся кадров</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>Изображение больше логического экрана</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Тип объекта не поддерживается для этой операции</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Неподдерживаемый формат пикселей</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Недопустимые размеры изображения</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>У изображения нет DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>Не удалось выделить память для DIB GIF</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Недопустимая операция с потоком</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Метод уменьшения цветов не поддерживается</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Режим дизеринга не поддерживается</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Метод сжатия не поддерживается</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>Чтение файлов GIF не поддерживается</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>Не удаётся добавить значок в область уведомлений</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>Не удаётся сделать снимок экрана: экран отсутствует</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>Не удаётся открыть дисплей %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>Не удаётся рисовать на экране</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>Не удаётся сделать снимок окна: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>Не удаётся прочитать экран: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>Не удаётся сделать снимок окна: его больше нет</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>Снимок экрана отменён.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>Рабочему столу не удалось сделать снимок экрана.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>Не удаётся сделать снимок экрана: этот рабочий стол не предоставляет способа съёмки (нет screencopy wlroots, службы снимков KWin и портала Screenshot)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Снимок ещё не сделан</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 пикселей, масштаб %3 %</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Команды для работы с файлом</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Экспорт изображения</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>в GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>в BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>в JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>в PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Экспорт в PNG|Сохраняет текущее изображение в формате PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Настройка печати</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Выход|Завершает работу программы</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Команды правки</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Копировать|Копирует выделение в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Снимок</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Разделы справки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>&amp;О программе Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>О программе|Показывает сведения о программе, номер версии и авторские права</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Открыть|Открывает новое изображение</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Сохранить|Сохраняет текущее изображение</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Печать|Печатает текущее изображение</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Копировать|Копирует изображение в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Увеличить|Увеличивает масштаб изображения</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Уменьшить|Уменьшает масштаб изображения</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Снимок рабочего стола|Делает снимок всего экрана</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Снимок окна|Делает снимок активного окна</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Экспорт в GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Экспорт в JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Экспорт в BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Экспорт в PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Снимок окна</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Снимок рабочего стола</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Другие инструменты</translation>
+    </message>
+</context>
+</TS>
