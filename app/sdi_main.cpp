@@ -32,6 +32,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   ScrollBox1->setBackgroundRole(QPalette::Button);
   ScrollBox1->setAccessibleName(tr("Picture"));
   auto* view = new TPictureWidget(image1_);
+  view_ = view;
   view->setObjectName("Image1");
   view->setAccessibleName(tr("Picture"));
   view->OnMouseDown = [this](TMouseButton button, int x, int y) {
@@ -78,6 +79,9 @@ void TSDIAppForm::Run(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ShowException(error.what());
   }
+  // The scroll box takes the focus for the picture: a screen reader that
+  // lands there reads the picture's size and zoom as they are now.
+  ScrollBox1->setAccessibleDescription(view_->accessibleDescription());
 }
 
 void TSDIAppForm::ShowException(const std::string& message) {
@@ -150,11 +154,15 @@ void TSDIAppForm::Restore1Click() {
   trayIcon_->RestoreApplication();
 }
 
+// After a capture the focus goes to the picture, which a screen reader then
+// announces with its new size.
 void TSDIAppForm::DeskTop1Click() {
   picture_->DeskTop1Click();
+  ScrollBox1->setFocus(Qt::OtherFocusReason);
 }
 void TSDIAppForm::Window1Click() {
   picture_->Window1Click();
+  ScrollBox1->setFocus(Qt::OtherFocusReason);
 }
 void TSDIAppForm::ToolButton6Click() {
   picture_->ToolButton6Click();

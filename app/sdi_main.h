@@ -121,6 +121,7 @@ class TSDIAppForm : public QMainWindow {
   std::unique_ptr<TActionState> crop1_;
   std::unique_ptr<TPictureCommands> picture_;
   TTrayIcon* trayIcon_ = nullptr;
+  QWidget* view_ = nullptr;    // the picture control's widget
   bool iconsPending_ = false;  // until the window is first painted
 };
 

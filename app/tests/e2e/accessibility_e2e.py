@@ -132,6 +132,10 @@ def test_every_control_named_in_english(d):
                         picture_view(tree(d))["description"], timeout=40)
     check("1024" in captured and "768" in captured and "100" in captured,
           "the capture is described as %r" % captured)
+    # The focus is on the picture, which a screen reader announces with it.
+    wait_for("the picture focused with the capture's description", lambda: [
+        n for n in tree(d) if n["name"] == "Picture" and "focused" in n["states"] and
+        n["description"] == captured])
     d.xdotool("windowactivate", "--sync", d.main)
     d.key("ctrl+plus")
     zoomed = wait_for("the picture view describing the zoom",
@@ -141,13 +145,20 @@ def test_every_control_named_in_english(d):
 
 
 def test_german_and_unknown_language(d):
-    """LANGUAGE=de: the menus and tool buttons read in German. A language
-    without a translation falls back to English."""
+    """LANGUAGE=de: the menus and tool buttons read in German, and Help
+    opens the German book. A language without a translation falls back to
+    English."""
     nodes = start(d, "de")
     check(menu_bar(nodes)[:4] == MENUS_DE, "the German menu bar reads %r" % menu_bar(nodes))
     check(tool_buttons(nodes) == TOOL_BUTTONS_DE,
           "the German tool buttons read %r" % tool_buttons(nodes))
     check(picture_view(nodes)["name"] == "Bild", "the German picture view is not named Bild")
+    d.xdotool("windowactivate", "--sync", d.main)
+    d.menu_key("alt+h")  # &Hilfe
+    d.choose("Return")
+    url = wait_for("the browser's argument",
+                   lambda: os.path.exists(d.browser_log) and open(d.browser_log).read().strip())
+    check(url.endswith("/kapto.de.html#general"), "Help opened %r" % url)
     d.kapto.terminate()
     d.wait_exit()
 
