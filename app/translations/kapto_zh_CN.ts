@@ -278,19 +278,19 @@ or visit varnel.example/kapto</source>
     </message>
     <message>
         <source>to GIF</source>
-        <translation>为 GIF</translation>
+        <translation>GIF 格式</translation>
     </message>
     <message>
         <source>to BMP</source>
-        <translation>为 BMP</translation>
+        <translation>BMP 格式</translation>
     </message>
     <message>
         <source>to JPG</source>
-        <translation>为 JPG</translation>
+        <translation>JPG 格式</translation>
     </message>
     <message>
         <source>to PNG</source>
-        <translation>为 PNG</translation>
+        <translation>PNG 格式</translation>
     </message>
     <message>
         <source>Export To PNG|Saves Current Picture As PNG</source>
