@@ -8,6 +8,8 @@
 #include "app/action_state.h"
 #include "app/hint.h"
 #include "app/image_list.h"
+#include "app/menu_bar_keys.h"
+#include "app/native_wayland.h"
 #include "app/sdi_main.h"
 #include "app/tool_bar_style.h"
 
@@ -29,6 +31,7 @@ QMenu* AddMenu(QWidget* parent, QMenuBar* bar, const char* component, const QStr
   menu->menuAction()->setObjectName(component);
   if (!hint.isEmpty()) SetHint(menu->menuAction(), hint);
   bar->addMenu(menu);
+  if (NativeWayland()) new TMenuBarKeys(*bar, *menu);
   return menu;
 }
 
