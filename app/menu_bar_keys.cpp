@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
+#include <algorithm>
 
 namespace kapto {
 namespace {
@@ -35,6 +35,12 @@ bool TMenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
     next_ = nullptr;
     qApp->removeEventFilter(this);
     bar_.setActiveAction(next);
+    // With its first item chosen, as Qt opens a menu from the keyboard.
+    const QList<QAction*> items = next->menu()->actions();
+    const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+      return !item->isSeparator() && item->isVisible() && item->isEnabled();
+    });
+    if (first != items.end()) next->menu()->setActiveAction(*first);
     return false;
   }
   if (watched != &menu_ || event->type() != QEvent::KeyPress)
