@@ -1,5 +1,6 @@
 // The command table: every menu item, tool button and pop-up item of the
 // main window, in order, with its caption, hint and handler.
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -9,7 +10,6 @@
 #include "app/hint.h"
 #include "app/image_list.h"
 #include "app/menu_bar_keys.h"
-#include "app/native_wayland.h"
 #include "app/sdi_main.h"
 #include "app/tool_bar_style.h"
 
@@ -31,7 +31,7 @@ QMenu* AddMenu(QWidget* parent, QMenuBar* bar, const char* component, const QStr
   menu->menuAction()->setObjectName(component);
   if (!hint.isEmpty()) SetHint(menu->menuAction(), hint);
   bar->addMenu(menu);
-  if (NativeWayland()) new TMenuBarKeys(*bar, *menu);
+  if (QGuiApplication::platformName().startsWith("wayland")) new TMenuBarKeys(*bar, *menu);
   return menu;
 }
 

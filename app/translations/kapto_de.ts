@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ oder besuchen Sie varnel.example/kapto</translation>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Nimmt den Bildschirm oder ein Fenster auf, zum Ansehen, Zuschneiden, Kopieren, Drucken oder Exportieren als JPEG, BMP, GIF oder PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>braucht eine X11- oder Wayland-Arbeitsumgebung und hat keine gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Nimmt den Bildschirm oder ein Fenster auf, zum Ansehen, Zuschneiden, Kopieren, Drucken oder Exportieren als JPEG, BMP, GIF oder PNG.
+
+Ohne Aufnahme-Option öffnet sich das Fenster. Mit einer nimmt Kapto sofort auf, ohne sein Fenster, und speichert das Bild als neue PNG-Datei in Ihrem Bilderordner (der Pfad wird ausgegeben), nach --output oder in die Zwischenablage.
+
+Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme auf dieser Arbeitsumgebung, abgelehnt, kein Fenster im Vordergrund, unbekannter Bildschirm); 2 ein Aufruffehler (unbekannte Option, ein fehlerhafter oder leerer Bereich); 3 vom Benutzer abgebrochen; 4 die Datei konnte nicht geschrieben werden (eine alte Datei dieses Namens bleibt, wie sie war).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Den Hauptbildschirm aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Das Fenster im Vordergrund mit seinem Rahmen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Alle Bildschirme so aufnehmen, wie die Arbeitsumgebung sie anordnet.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Den Bildschirm namens NAME aufnehmen (siehe --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Das Rechteck der Arbeitsfläche von W mal H Gerätepixeln ab X,Y aufnehmen. Ohne Wert: einen Bereich auf einem eingefrorenen Bild des Bildschirms aufziehen (Eingabe übernimmt, Escape bricht ab).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Vor der Aufnahme SECONDS Sekunden (0 bis 60) warten.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Den Mauszeiger im Bild zeigen, wo die Arbeitsumgebung ihn anbietet.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Das Bild nach FILE schreiben: PNG, JPEG (.jpg, .jpeg), BMP oder GIF nach der Endung; - schreibt PNG auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Das Bild in die Zwischenablage legen.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Die Bildschirme auflisten: Name, WxH+X+Y in Gerätepixeln, Skalierung, Hauptbildschirm.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ oder besuchen Sie varnel.example/kapto</translation>
     <message>
         <source>More Tools</source>
         <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Alle Bildschirme</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Alle Bildschirme aufnehmen</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Bildschirm wählen und aufnehmen</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Zeigt den Mauszeiger in den Bildern</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Nimmt den Bildschirm %1 auf (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Aufnahme in %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Der Mauszeiger kann nicht gezeigt werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Sin retardo</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ o visite varnel.example/kapto</translation>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Captura la pantalla o una ventana para verla, recortarla, copiarla, imprimirla o exportarla como JPEG, BMP, GIF o PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>necesita un escritorio X11 o Wayland y no ha encontrado ninguno (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Captura la pantalla o una ventana para verla, recortarla, copiarla, imprimirla o exportarla como JPEG, BMP, GIF o PNG.
+
+Sin una opción de captura se abre la ventana. Con una, Kapto captura enseguida, sin su ventana, y guarda la imagen como un archivo PNG nuevo en su carpeta de imágenes (se muestra su ruta), en --output o en el portapapeles.
+
+Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este escritorio, rechazada, ninguna ventana en primer plano, pantalla desconocida); 2 un error de uso (opción desconocida, región mal formada o vacía); 3 cancelado por el usuario; 4 no se pudo escribir el archivo (un archivo anterior con ese nombre queda como estaba).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Capturar la pantalla principal.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Capturar la ventana en primer plano, con su marco.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Capturar todas las pantallas tal como las dispone el escritorio.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Capturar la pantalla llamada NAME (véase --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Capturar el rectángulo del escritorio de W por H píxeles del dispositivo desde X,Y. Sin valor: arrastrar una región sobre una imagen congelada de la pantalla (Intro acepta, Escape cancela).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Esperar SECONDS segundos (0 a 60) antes de capturar.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Mostrar el puntero del ratón en la imagen, donde el escritorio lo ofrezca.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Escribir la imagen en FILE: PNG, JPEG (.jpg, .jpeg), BMP o GIF según su extensión; - escribe PNG en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Poner la imagen en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Enumerar las pantallas: nombre, WxH+X+Y en píxeles del dispositivo, escala, principal.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ o visite varnel.example/kapto</translation>
     <message>
         <source>More Tools</source>
         <translation>Más herramientas</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Capturar región</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Capturar todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Capturar pantalla</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntero</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Muestra el puntero del ratón en las imágenes</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Captura la pantalla %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Captura en %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>No se puede mostrar el puntero: %1</translation>
     </message>
 </context>
 </TS>

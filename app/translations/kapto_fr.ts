@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Sans délai</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ ou consultez varnel.example/kapto</translation>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Capture l’écran ou une fenêtre pour l’afficher, la rogner, la copier, l’imprimer ou l’exporter en JPEG, BMP, GIF ou PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>a besoin d’un bureau X11 ou Wayland et n’en a trouvé aucun (ni DISPLAY ni WAYLAND_DISPLAY n’est défini)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Capture l’écran ou une fenêtre pour l’afficher, la rogner, la copier, l’imprimer ou l’exporter en JPEG, BMP, GIF ou PNG.
+
+Sans option de capture, la fenêtre s’ouvre. Avec l’une d’elles, Kapto capture aussitôt, sans sa fenêtre, et enregistre l’image dans un nouveau fichier PNG de votre dossier d’images (son chemin est affiché), dans --output ou dans le presse-papiers.
+
+Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer sur ce bureau, refus, aucune fenêtre au premier plan, écran inconnu) ; 2 erreur d’utilisation (option inconnue, zone mal formée ou vide) ; 3 annulé par l’utilisateur ; 4 le fichier n’a pas pu être écrit (un ancien fichier de ce nom reste tel quel).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Capturer l’écran principal.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Capturer la fenêtre au premier plan, avec son cadre.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Capturer tous les écrans tels que le bureau les dispose.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Capturer l’écran nommé NAME (voir --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Capturer le rectangle du bureau de W sur H pixels physiques à partir de X,Y. Sans valeur : tracer une zone sur une image figée de l’écran (Entrée valide, Échap annule).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Attendre SECONDS secondes (0 à 60) avant la capture.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Montrer le pointeur de la souris sur l’image, si le bureau le permet.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Écrire l’image dans FILE : PNG, JPEG (.jpg, .jpeg), BMP ou GIF selon l’extension ; - écrit du PNG sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Placer l’image dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Lister les écrans : nom, WxH+X+Y en pixels physiques, échelle, principal.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ ou consultez varnel.example/kapto</translation>
     <message>
         <source>More Tools</source>
         <translation>Autres outils</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Tous les écrans</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Capturer une zone</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Capturer tous les écrans</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Capturer un écran</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pointeur</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Montre le pointeur de la souris sur les images</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Capture l’écran %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Capture dans %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Le pointeur ne peut pas être affiché : %1</translation>
     </message>
 </context>
 </TS>

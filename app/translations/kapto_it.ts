@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Nessun ritardo</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ o visitate varnel.example/kapto</translation>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Cattura lo schermo o una finestra per visualizzarla, ritagliarla, copiarla, stamparla o esportarla in JPEG, BMP, GIF o PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>richiede un desktop X11 o Wayland e non ne ha trovato nessuno (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Cattura lo schermo o una finestra per visualizzarla, ritagliarla, copiarla, stamparla o esportarla in JPEG, BMP, GIF o PNG.
+
+Senza un’opzione di cattura si apre la finestra. Con una, Kapto cattura subito, senza la sua finestra, e salva l’immagine come nuovo file PNG nella cartella delle immagini (il percorso viene stampato), in --output o negli appunti.
+
+Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare su questo desktop, rifiutata, nessuna finestra in primo piano, schermo sconosciuto); 2 errore d’uso (opzione sconosciuta, regione malformata o vuota); 3 annullato dall’utente; 4 impossibile scrivere il file (un vecchio file con quel nome resta com’era).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Cattura lo schermo principale.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Cattura la finestra in primo piano, con la sua cornice.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Cattura tutti gli schermi come li dispone il desktop.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Cattura lo schermo chiamato NAME (vedi --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Cattura il rettangolo del desktop di W per H pixel del dispositivo a partire da X,Y. Senza valore: trascina una regione su un’immagine congelata dello schermo (Invio conferma, Esc annulla).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Attendi SECONDS secondi (da 0 a 60) prima di catturare.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Mostra il puntatore del mouse nell’immagine, dove il desktop lo offre.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Scrivi l’immagine in FILE: PNG, JPEG (.jpg, .jpeg), BMP o GIF secondo l’estensione; - scrive PNG sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Metti l’immagine negli appunti.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Elenca gli schermi: nome, WxH+X+Y in pixel del dispositivo, scala, principale.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ o visitate varnel.example/kapto</translation>
     <message>
         <source>More Tools</source>
         <translation>Altri strumenti</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regione</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Tutti gli schermi</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Cattura regione</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Cattura tutti gli schermi</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Cattura schermo</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntatore</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Mostra il puntatore del mouse nelle immagini</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Cattura lo schermo %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Cattura tra %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Impossibile mostrare il puntatore: %1</translation>
     </message>
 </context>
 </TS>

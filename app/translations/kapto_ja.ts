@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>遅延なし</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ or visit varnel.example/kapto</source>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>画面またはウィンドウをキャプチャし、表示、切り抜き、コピー、印刷、または JPEG、BMP、GIF、PNG 形式でのエクスポートを行います。</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>X11 または Wayland のデスクトップが必要ですが、見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>画面またはウィンドウをキャプチャし、表示、切り抜き、コピー、印刷、または JPEG、BMP、GIF、PNG 形式でのエクスポートを行います。
+
+キャプチャのオプションがなければウィンドウが開きます。オプションがあれば、Kapto はウィンドウを出さずにすぐキャプチャし、画像をピクチャフォルダーに新しい PNG ファイルとして保存するか（パスを表示します）、--output に書き出すか、クリップボードに置きます。
+
+終了ステータス: 0 完了、1 キャプチャ失敗（このデスクトップでキャプチャする手段がない、拒否された、最前面のウィンドウがない、不明な画面）、2 使い方の誤り（不明なオプション、不正または空の範囲）、3 ユーザーによる取り消し、4 ファイルを書き込めなかった（同じ名前の古いファイルはそのまま残ります）。</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>プライマリ画面をキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>最前面のウィンドウを枠ごとキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>デスクトップの配置どおりにすべての画面をキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>NAME という名前の画面をキャプチャします（--list-screens を参照）。</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>X,Y から幅 W、高さ H デバイスピクセルのデスクトップの矩形をキャプチャします。値なしの場合: 静止した画面の画像上で範囲をドラッグします（Enter で確定、Esc で取り消し）。</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>キャプチャの前に SECONDS 秒（0～60）待ちます。</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>デスクトップが対応していれば、画像にマウスポインターを表示します。</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>画像を FILE に書き出します: 拡張子に応じて PNG、JPEG（.jpg、.jpeg）、BMP、GIF。- は PNG を標準出力に書き出します。</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>画像をクリップボードに置きます。</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>画面を一覧表示します: 名前、デバイスピクセルでの WxH+X+Y、拡大率、プライマリかどうか。</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ or visit varnel.example/kapto</source>
     <message>
         <source>More Tools</source>
         <translation>その他のツール</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>すべての画面</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>範囲をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>すべての画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>画像にマウスポインターを表示します</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>画面 %1 をキャプチャします（%2×%3）</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>%1 秒後にキャプチャ</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>ポインターを表示できません: %1</translation>
     </message>
 </context>
 </TS>

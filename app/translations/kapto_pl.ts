@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Bez opóźnienia</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ lub odwiedź varnel.example/kapto</translation>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Przechwytuje ekran lub okno, aby je obejrzeć, przyciąć, skopiować, wydrukować lub wyeksportować jako JPEG, BMP, GIF lub PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>wymaga pulpitu X11 lub Wayland, a nie znalazł żadnego (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Przechwytuje ekran lub okno, aby je obejrzeć, przyciąć, skopiować, wydrukować lub wyeksportować jako JPEG, BMP, GIF lub PNG.
+
+Bez opcji przechwytywania otwiera się okno. Z nią Kapto przechwytuje od razu, bez swojego okna, i zapisuje obraz jako nowy plik PNG w folderze obrazów (wypisuje jego ścieżkę), do --output lub do schowka.
+
+Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechwytywania w tym środowisku, odmowa, brak okna na pierwszym planie, nieznany ekran); 2 błąd użycia (nieznana opcja, błędny lub pusty obszar); 3 anulowane przez użytkownika; 4 nie można zapisać pliku (stary plik o tej nazwie pozostaje bez zmian).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Przechwyć ekran główny.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Przechwyć okno na pierwszym planie wraz z ramką.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Przechwyć wszystkie ekrany w układzie pulpitu.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Przechwyć ekran o nazwie NAME (zob. --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Przechwyć prostokąt pulpitu o wymiarach W na H pikseli urządzenia od X,Y. Bez wartości: zaznacz obszar na zamrożonym obrazie ekranu (Enter zatwierdza, Escape anuluje).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Odczekaj SECONDS sekund (od 0 do 60) przed przechwyceniem.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Pokaż wskaźnik myszy na obrazie, jeśli pulpit to umożliwia.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Zapisz obraz do FILE: PNG, JPEG (.jpg, .jpeg), BMP lub GIF według rozszerzenia; - zapisuje PNG na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Umieść obraz w schowku.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Wypisz ekrany: nazwa, WxH+X+Y w pikselach urządzenia, skala, główny.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ lub odwiedź varnel.example/kapto</translation>
     <message>
         <source>More Tools</source>
         <translation>Więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Obszar</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Wszystkie ekrany</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Przechwyć obszar</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Przechwyć wszystkie ekrany</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Przechwyć ekran</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Wskaźnik</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Pokazuje wskaźnik myszy na obrazach</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Przechwytuje ekran %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Przechwycenie za %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Nie można pokazać wskaźnika: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Sem atraso</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ ou visite varnel.example/kapto</translation>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Captura a tela ou uma janela para visualizar, recortar, copiar, imprimir ou exportar como JPEG, BMP, GIF ou PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>precisa de uma área de trabalho X11 ou Wayland e não encontrou nenhuma (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Captura a tela ou uma janela para visualizar, recortar, copiar, imprimir ou exportar como JPEG, BMP, GIF ou PNG.
+
+Sem uma opção de captura, a janela se abre. Com uma, o Kapto captura na hora, sem sua janela, e salva a imagem como um novo arquivo PNG na sua pasta de imagens (o caminho é exibido), em --output ou na área de transferência.
+
+Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nesta área de trabalho, recusada, nenhuma janela em primeiro plano, tela desconhecida); 2 erro de uso (opção desconhecida, região malformada ou vazia); 3 cancelado pelo usuário; 4 não foi possível gravar o arquivo (um arquivo antigo com esse nome fica como estava).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Capturar a tela principal.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Capturar a janela em primeiro plano, com sua moldura.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Capturar todas as telas como a área de trabalho as dispõe.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Capturar a tela chamada NAME (veja --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Capturar o retângulo da área de trabalho de W por H pixels do dispositivo a partir de X,Y. Sem valor: arrastar uma região sobre uma imagem congelada da tela (Enter aceita, Esc cancela).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Esperar SECONDS segundos (0 a 60) antes de capturar.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Mostrar o ponteiro do mouse na imagem, onde a área de trabalho o oferece.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Gravar a imagem em FILE: PNG, JPEG (.jpg, .jpeg), BMP ou GIF conforme a extensão; - grava PNG na saída padrão.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Colocar a imagem na área de transferência.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Listar as telas: nome, WxH+X+Y em pixels do dispositivo, escala, principal.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ ou visite varnel.example/kapto</translation>
     <message>
         <source>More Tools</source>
         <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Todas as telas</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Capturar região</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Capturar todas as telas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Capturar tela</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ponteiro</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Mostra o ponteiro do mouse nas imagens</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Captura a tela %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Captura em %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Não é possível mostrar o ponteiro: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Без задержки</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 с</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 с</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ or visit varnel.example/kapto</source>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>Делает снимок экрана или окна, чтобы просмотреть, обрезать, скопировать, напечатать его или экспортировать в JPEG, BMP, GIF или PNG.</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>нужен рабочий стол X11 или Wayland, но ни один не найден (не задана ни DISPLAY, ни WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Делает снимок экрана или окна, чтобы просмотреть, обрезать, скопировать, напечатать его или экспортировать в JPEG, BMP, GIF или PNG.
+
+Без параметра съёмки открывается окно. С ним Kapto снимает сразу, без своего окна, и сохраняет снимок в новый файл PNG в папке изображений (путь выводится), в --output или в буфер обмена.
+
+Код возврата: 0 готово; 1 снимок не удался (на этом рабочем столе нет способа съёмки, отказ, нет окна на переднем плане, неизвестный экран); 2 ошибка вызова (неизвестный параметр, неверная или пустая область); 3 отменено пользователем; 4 не удалось записать файл (старый файл с этим именем остаётся как был).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Снять основной экран.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Снять окно на переднем плане вместе с рамкой.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Снять все экраны так, как их располагает рабочий стол.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Снять экран с именем NAME (см. --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Снять прямоугольник рабочего стола размером W на H пикселей устройства от X,Y. Без значения: выделить область на застывшем изображении экрана (Enter — принять, Escape — отменить).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Подождать SECONDS секунд (от 0 до 60) перед съёмкой.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Показывать указатель мыши на снимке, если рабочий стол это позволяет.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Записать снимок в FILE: PNG, JPEG (.jpg, .jpeg), BMP или GIF по расширению; - выводит PNG в стандартный вывод.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Поместить снимок в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Перечислить экраны: имя, WxH+X+Y в пикселях устройства, масштаб, основной.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ or visit varnel.example/kapto</source>
     <message>
         <source>More Tools</source>
         <translation>Другие инструменты</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Все экраны</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Снимок области</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Снимок всех экранов</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Показывает указатель мыши на снимках</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Делает снимок экрана %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Снимок через %1 с</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Невозможно показать указатель: %1</translation>
     </message>
 </context>
 </TS>

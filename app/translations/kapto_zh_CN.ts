@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>无延迟</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TAboutBox</name>
     <message>
         <source>About</source>
@@ -29,12 +44,60 @@ or visit varnel.example/kapto</source>
 <context>
     <name>kapto::TCommandLine</name>
     <message>
-        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.</source>
-        <translation>截取屏幕或窗口，以便查看、裁剪、复制、打印或导出为 JPEG、BMP、GIF 或 PNG。</translation>
-    </message>
-    <message>
         <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
         <translation>需要 X11 或 Wayland 桌面，但未找到（DISPLAY 和 WAYLAND_DISPLAY 均未设置）</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>截取屏幕或窗口，以便查看、裁剪、复制、打印或导出为 JPEG、BMP、GIF 或 PNG。
+
+不带截图选项时打开窗口。带有截图选项时，Kapto 立即截图而不显示窗口，并将图片保存为图片文件夹中的新 PNG 文件（会输出其路径）、保存到 --output 指定的文件或放到剪贴板上。
+
+退出状态：0 完成；1 截图失败（此桌面无法截图、被拒绝、前台没有窗口、未知屏幕）；2 用法错误（未知选项、区域格式错误或为空）；3 被用户取消；4 无法写入文件（同名的旧文件保持不变）。</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>截取主屏幕。</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>截取前台窗口（含边框）。</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>按桌面布局截取所有屏幕。</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>截取名为 NAME 的屏幕（参见 --list-screens）。</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>截取桌面上从 X,Y 开始、W × H 设备像素的矩形。不带值时：在冻结的屏幕图像上拖出一个区域（回车确认，Esc 取消）。</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>截取前等待 SECONDS 秒（0 到 60）。</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>在桌面支持时，在图片中显示鼠标指针。</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>将图片写入 FILE：按扩展名为 PNG、JPEG（.jpg、.jpeg）、BMP 或 GIF；- 表示以 PNG 写到标准输出。</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>将图片放到剪贴板上。</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>列出屏幕：名称、以设备像素计的 WxH+X+Y、缩放比例、是否为主屏幕。</translation>
     </message>
 </context>
 <context>
@@ -435,6 +498,54 @@ or visit varnel.example/kapto</source>
     <message>
         <source>More Tools</source>
         <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>所有屏幕</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>截取区域</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>截取所有屏幕</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>截取屏幕</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>在图片中显示鼠标指针</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>截取屏幕 %1（%2×%3）</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>%1 秒后截图</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>无法显示指针：%1</translation>
     </message>
 </context>
 </TS>
