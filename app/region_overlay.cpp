@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/native_wayland.h"
+#include "platform/graphics/pixel_rows.h"
 
 namespace kapto {
 namespace {
@@ -77,11 +78,11 @@ QRect KeptInside(QRect box, const QRect& bounds) {
 
 }  // namespace
 
-TRegionOverlay::TRegionOverlay(QImage picture, TRect area, TRect whole, QScreen* screen,
+TRegionOverlay::TRegionOverlay(const TBitmapImage& desktop, TRect area, QScreen* screen,
                                const TRegionDrag& drag, TRegionInput& input)
-    : picture_(std::move(picture)),
+    : desktop_(desktop),
       area_(area),
-      whole_(whole),
+      whole_(Rect(0, 0, desktop.Width(), desktop.Height())),
       screen_(screen),
       drag_(drag),
       input_(input) {
@@ -208,7 +209,7 @@ TPoint TRegionOverlay::ToPicture(QPointF logical) const {
 
 TRegionOverlay::TLayout TRegionOverlay::Layout() const {
   const qreal ratio = devicePixelRatioF();
-  const QRect bounds = picture_.rect();
+  const QRect bounds = Bounds();
   const int line = std::max(1, static_cast<int>(ratio));
   const QFontMetrics metrics(font());
   TLayout layout;
@@ -302,8 +303,8 @@ QRegion TRegionOverlay::Decorations(const TLayout& layout) const {
   QRegion region;
   if (layout.selection) region += Ring(*layout.selection, 2 * line);
   if (layout.pointer) {
-    region += QRect(layout.pointer->x(), 0, line, picture_.height());
-    region += QRect(0, layout.pointer->y(), picture_.width(), line);
+    region += QRect(layout.pointer->x(), 0, line, area_.Height());
+    region += QRect(0, layout.pointer->y(), area_.Width(), line);
   }
   region += layout.magnifier;
   region += layout.size;
@@ -324,16 +325,15 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   // Drawn in device pixels: the picture's pixels land on the screen's ones.
   painter.scale(1 / ratio, 1 / ratio);
   const QRect dirty = ToDevice(event->rect(), ratio);
-  const QRect onPicture = dirty.intersected(picture_.rect());
-  if (!onPicture.isEmpty()) painter.drawImage(onPicture.topLeft(), picture_, onPicture);
-  Fill(painter, QRegion(dirty).subtracted(onPicture), Qt::black);
+  for (const QRect& part : event->region()) PaintPicture(painter, ToDevice(part, ratio) & Bounds());
+  Fill(painter, QRegion(dirty).subtracted(Bounds()), Qt::black);
 
   QRegion outside(dirty);
   if (layout.selection) outside -= *layout.selection;
   Fill(painter, outside, kDim);
   if (layout.pointer) {
-    QRegion crosshair = QRegion(layout.pointer->x(), 0, line, picture_.height()) +
-                        QRegion(0, layout.pointer->y(), picture_.width(), line);
+    QRegion crosshair = QRegion(layout.pointer->x(), 0, line, area_.Height()) +
+                        QRegion(0, layout.pointer->y(), area_.Width(), line);
     if (layout.selection) crosshair -= *layout.selection;
     Fill(painter, crosshair.intersected(dirty), kCrosshair);
   }
@@ -363,8 +363,9 @@ void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) co
   for (int row = 0; row < kMagnifiedPixels; ++row) {
     for (int column = 0; column < kMagnifiedPixels; ++column) {
       const QPoint source = first + QPoint(column, row);
-      const QColor color =
-          picture_.rect().contains(source) ? QColor(picture_.pixel(source)) : kOutsidePicture;
+      std::uint32_t rgb = 0;
+      if (Bounds().contains(source)) DecodeRow(source.x(), source.y(), 1, &rgb);
+      const QColor color = Bounds().contains(source) ? QColor(QRgb(rgb)) : kOutsidePicture;
       painter.fillRect(grid.left() + column * cell, grid.top() + row * cell, cell, cell, color);
     }
   }
@@ -375,6 +376,43 @@ void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) co
   painter.restore();
   const QRect caption(box.left(), grid.bottom() + 1, box.width(), box.bottom() - grid.bottom());
   PaintText(painter, caption, PositionText());
+}
+
+// The picture is converted for Qt a few rows at a time, straight from the
+// frozen picture: no second copy of a whole screen is made, and the rows
+// are still in the cache when they are drawn.
+void TRegionOverlay::PaintPicture(QPainter& painter, const QRect& part) {
+  constexpr int kStripRows = 16;
+  if (part.isEmpty()) return;
+  if (strip_.width() < part.width())
+    strip_ = QImage(area_.Width(), kStripRows, QImage::Format_RGB32);
+  for (int top = part.top(); top <= part.bottom(); top += kStripRows) {
+    const int rows = std::min(kStripRows, part.bottom() + 1 - top);
+    for (int r = 0; r < rows; ++r) {
+      auto* line = reinterpret_cast<std::uint32_t*>(strip_.scanLine(r));
+      DecodeRow(part.left(), top + r, part.width(), line);
+      // Qt's RGB32 wants its unused byte at 0xFF: a Wayland surface may take
+      // it for transparency.
+      for (int x = 0; x < part.width(); ++x) line[x] |= 0xFF000000u;
+    }
+    painter.drawImage(QPoint(part.left(), top), strip_, QRect(0, 0, part.width(), rows));
+  }
+}
+
+// `width` pixels from (x, y) of this window's part of the picture as
+// 0x00RRGGBB.
+void TRegionOverlay::DecodeRow(int x, int y, int width, std::uint32_t* out) const {
+  const TDeviceFormat& format = desktop_.Format();
+  const std::uint8_t* row = desktop_.Row(area_.top + y);
+  const int left = area_.left + x;
+  if (format.bitsPerPixel >= 8) {
+    kapto::DecodeRow(format, row + static_cast<std::size_t>(left) * (format.bitsPerPixel / 8),
+                     width, out);
+    return;
+  }
+  std::vector<std::uint32_t> whole(static_cast<std::size_t>(desktop_.Width()));
+  kapto::DecodeRow(format, row, desktop_.Width(), whole.data());
+  std::copy_n(whole.begin() + left, width, out);
 }
 
 void TRegionOverlay::PaintText(QPainter& painter, const QRect& box, const QString& text) const {

@@ -14,11 +14,14 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 #include "app/region_drag.h"
+#include "platform/graphics/bitmap_image.h"
 #include "platform/graphics/types.h"
 
+class QPainter;
 class QScreen;
 class QWindow;
 
@@ -38,10 +41,9 @@ class TRegionInput {
 
 class TRegionOverlay final : public QWidget {
  public:
-  // `picture` is the screen's part of the frozen picture, `area` where that
-  // part lies in it, `whole` the frozen picture's rectangle. `drag` and
-  // `input` must outlive the window.
-  TRegionOverlay(QImage picture, TRect area, TRect whole, QScreen* screen, const TRegionDrag& drag,
+  // Shows `area` of the frozen picture `desktop` on `screen`. `desktop`,
+  // `drag` and `input` must outlive the window.
+  TRegionOverlay(const TBitmapImage& desktop, TRect area, QScreen* screen, const TRegionDrag& drag,
                  TRegionInput& input);
 
   // Shows the window over the whole of its screen, above every other one.
@@ -70,16 +72,20 @@ class TRegionOverlay final : public QWidget {
   TLayout Layout() const;
   QRegion Changed(const TLayout& from, const TLayout& to) const;
   QRegion Decorations(const TLayout& layout) const;
-  void PaintMagnifier(class QPainter& painter, const TLayout& layout) const;
+  void PaintMagnifier(QPainter& painter, const TLayout& layout) const;
   void PaintText(QPainter& painter, const QRect& box, const QString& text) const;
   QString SizeText(const QRect& selection) const;
   QString PositionText() const;
+  void PaintPicture(QPainter& painter, const QRect& part);
+  void DecodeRow(int x, int y, int width, std::uint32_t* out) const;
+  QRect Bounds() const { return {0, 0, area_.Width(), area_.Height()}; }
   TPoint ToPicture(QPointF logical) const;
   void TakeKeyboard();
 
-  QImage picture_;
+  const TBitmapImage& desktop_;
   TRect area_;
   TRect whole_;
+  QImage strip_;  // a few rows of the picture on their way to the screen
   QScreen* screen_;
   const TRegionDrag& drag_;
   TRegionInput& input_;

@@ -9,7 +9,6 @@
 
 #include "app/region_drag.h"
 #include "app/region_overlay.h"
-#include "platform/qt/bitmap_to_qimage.h"
 
 namespace kapto {
 namespace {
@@ -49,8 +48,8 @@ class TRegionChooser final : public TRegionInput {
           Rect(layout.left - left, layout.top - top, layout.right - left, layout.bottom - top),
           whole_);
       if (area.Width() == 0) continue;
-      windows_.push_back(std::make_unique<TRegionOverlay>(ToQImage(desktop, area), area, whole_,
-                                                          QtScreenOf(screens[i], i), drag_, *this));
+      windows_.push_back(
+          std::make_unique<TRegionOverlay>(desktop, area, QtScreenOf(screens[i], i), drag_, *this));
       places_.push_back({QtScreenOf(screens[i], i), area});
     }
     StartAtTheCursor();
