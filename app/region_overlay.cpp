@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/native_wayland.h"
+#include "app/window_system_choice.h"
 #include "platform/graphics/pixel_rows.h"
 
 namespace kapto {
@@ -91,7 +91,7 @@ TRegionOverlay::TRegionOverlay(const TBitmapImage& desktop, TRect area, QScreen*
   // frame, no placement of its own, above the others with or without a
   // window manager. A Wayland compositor shows a full-screen window above
   // the others of its output.
-  if (!NativeWayland()) flags |= Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
+  if (!IsWaylandSession()) flags |= Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
   setWindowTitle("Kapto Region");
   setAccessibleName("Region selection");
@@ -118,7 +118,7 @@ void TRegionOverlay::ShowOverScreen() {
     setGeometry(screen_->geometry());
   }
   shown_ = Layout();
-  if (NativeWayland())
+  if (IsWaylandSession())
     showFullScreen();
   else
     show();
@@ -195,7 +195,7 @@ void TRegionOverlay::closeEvent(QCloseEvent* event) {
 // window gets the focus only by asking, and a window manager may hand it on.
 // The grab needs the window mapped, so it is tried until it holds.
 void TRegionOverlay::TakeKeyboard() {
-  if (keyboardTaken_ || NativeWayland() || !window_ || !window_->isExposed()) return;
+  if (keyboardTaken_ || IsWaylandSession() || !window_ || !window_->isExposed()) return;
   keyboardTaken_ = window_->setKeyboardGrabEnabled(true);
 }
 

@@ -32,9 +32,9 @@ TRect Intersection(const TRect& a, const TRect& b) {
 
 // One choice of a region: the drag, the windows that show it, and the
 // event loop that runs until the user accepts or cancels.
-class TRegionChooser final : public TRegionInput {
+class TRegionSession final : public TRegionInput {
  public:
-  TRegionChooser(const TBitmapImage& desktop, std::vector<TScreenArea> screens)
+  TRegionSession(const TBitmapImage& desktop, std::vector<TScreenArea> screens)
       : whole_(Rect(0, 0, desktop.Width(), desktop.Height())), drag_(whole_) {
     if (screens.empty()) screens.push_back({"", whole_, 1});
     int left = screens.front().layout.left, top = screens.front().layout.top;
@@ -170,7 +170,7 @@ class TRegionChooser final : public TRegionInput {
 std::optional<TRect> SelectRegion(const TBitmapImage& desktop,
                                   const std::vector<TScreenArea>& screens) {
   if (desktop.Empty()) return std::nullopt;
-  TRegionChooser chooser(desktop, screens);
+  TRegionSession chooser(desktop, screens);
   return chooser.Run();
 }
 

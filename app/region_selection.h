@@ -6,7 +6,7 @@
 
 #include "platform/graphics/bitmap_image.h"
 #include "platform/graphics/types.h"
-#include "platform/wayland/screen_grabber.h"
+#include "platform/screen_grabber.h"
 
 namespace kapto {
 

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
-#include "app/native_wayland.h"
+#include "app/window_system_choice.h"
 
 namespace kapto {
 
@@ -30,7 +30,7 @@ void TTrayIcon::SetActive(bool value) {
 }
 
 void TTrayIcon::RestoreApplication() {
-  if (NativeWayland() && window_.isVisible()) {
+  if (IsWaylandSession() && window_.isVisible()) {
     // The desktop may have minimised the window without telling; only a
     // window mapped anew is sure to come back.
     window_.hide();

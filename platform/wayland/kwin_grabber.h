@@ -4,14 +4,14 @@
 // program's path in Exec=.
 #pragma once
 
-#include "platform/wayland/screen_grabber.h"
+#include "platform/wayland/compositor_grabber.h"
 
 namespace kapto {
 
 // True when KWin offers org.kde.KWin.ScreenShot2 on the session bus.
 bool KWinScreenShotAvailable();
 
-class TKWinGrabber final : public TScreenGrabber {
+class TKWinGrabber final : public TCompositorGrabber {
  public:
   // The primary screen, by its output name, at its native pixels.
   TBitmapImage GrabScreen(const TScreenArea& primary) override;

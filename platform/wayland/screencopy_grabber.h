@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wayland/screen_grabber.h"
+#include "platform/wayland/compositor_grabber.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wayland_connection.h"
 
@@ -20,7 +20,7 @@ struct zxdg_output_manager_v1;
 
 namespace kapto {
 
-class TScreencopyGrabber final : public TScreenGrabber {
+class TScreencopyGrabber final : public TCompositorGrabber {
  public:
   // The grabber of the session's compositor when it offers screencopy, else
   // none. `sway` (may be null) answers which window has the focus. Raises

@@ -9,6 +9,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/window_system.h"
 #include "platform/x11/root_image_reader.h"
+#include "platform/x11/x11_screen_grabber.h"
 #include "platform/x11/xcb_connection.h"
 
 namespace kapto {
@@ -40,7 +41,12 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   bool ReportsBounds() const override { return true; }
   std::optional<TShownBounds> ShownBounds(HWND window) override;
 
+  TScreenGrabber& Grabber() override { return grabber_; }
+  // A context over `area` of the root, as GetDC's over the primary monitor.
+  std::unique_ptr<TDC> GetAreaDC(const TRect& area);
+
   xcb_connection_t* Connection() const { return connection_.get(); }
+  const xcb_screen_t* XScreen() const { return screen_; }
   bool UsesSharedMemory() const { return reader_.UsesSharedMemory(); }
 
  private:
@@ -56,6 +62,7 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   TRect primary_;
   TRootImageReader reader_;
   xcb_atom_t activeWindowAtom_ = XCB_NONE;
+  TX11ScreenGrabber grabber_{*this};
 };
 
 }  // namespace kapto
