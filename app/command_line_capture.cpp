@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/region_choice.h"
 #include "app/standard_output_stream.h"
 #include "app/window_system_choice.h"
 #include "gifimage/gif_image.h"
@@ -90,10 +91,13 @@ TBitmapImage Grab(const TCaptureRequest& request, TScreenGrabber& grabber) {
     }
     case TCaptureMode::Area:
       return grabber.GrabArea(request.area);
-    case TCaptureMode::SelectedRegion:
-      // The interactive selection on the frozen picture (SelectRegion of
-      // app/region_selection.h) is called here.
-      throw EExit(ExitCaptureFailed, "Interactive region selection is not available.");
+    case TCaptureMode::SelectedRegion: {
+      const std::vector<TScreenArea> screens = ScreensInPicture(grabber.Screens());
+      TBitmapImage desktop = grabber.GrabAllScreens();
+      const std::optional<TRect> chosen = ChooseRegion(desktop, screens);
+      if (!chosen) throw ECaptureCancelled("The region selection was cancelled.");
+      return CutArea(desktop, *chosen);
+    }
   }
   return {};
 }

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   kapto::TSettingsRegistry registry;
 
   kapto::TSDIAppForm form({windows, clipboard, registry, help});
+  form.SetCaptureSource(windows.Grabber());
   form.Loaded();
   form.show();
   return QApplication::exec();

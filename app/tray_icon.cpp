@@ -22,6 +22,7 @@ void TTrayIcon::SetActive(bool value) {
     if (area_ == TNotificationArea::Unusable) throw ETrayError(kTrayErrorText);
     if (area_ == TNotificationArea::None) return;
     icon_ = std::make_unique<QSystemTrayIcon>(picture_);
+    icon_->setToolTip(hint_);
     icon_->setContextMenu(&popupMenu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &TTrayIcon::Activated);
   }
@@ -103,6 +104,11 @@ bool TTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void TTrayIcon::SetHint(const QString& text) {
+  hint_ = text;
+  if (icon_) icon_->setToolTip(text);
 }
 
 }  // namespace kapto

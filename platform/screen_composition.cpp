@@ -71,6 +71,16 @@ TScreenPlaces PlaceScreens(const std::vector<TScreenArea>& screens) {
   return result;
 }
 
+std::vector<TScreenArea> ScreensInPicture(std::vector<TScreenArea> screens) {
+  const TScreenPlaces layout = PlaceScreens(screens);
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const TRect& p = layout.places[i];
+    screens[i].layout = Rect(p.left - layout.whole.left, p.top - layout.whole.top,
+                             p.right - layout.whole.left, p.bottom - layout.whole.top);
+  }
+  return screens;
+}
+
 TBitmapImage ComposeScreens(const std::vector<TScreenPicture>& screens) {
   if (screens.empty()) throw EPlatformError("Cannot capture the screens: there is none");
   std::vector<TScreenArea> areas;

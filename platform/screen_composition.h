@@ -31,6 +31,10 @@ struct TScreenPlaces {
 };
 TScreenPlaces PlaceScreens(const std::vector<TScreenArea>& screens);
 
+// `screens` with each layout replaced by where the screen lies in the
+// composed picture (its top-left corner 0, 0).
+std::vector<TScreenArea> ScreensInPicture(std::vector<TScreenArea> screens);
+
 // The screens' pictures in one picture of the first picture's format (its
 // top-left pixel is PlaceScreens' whole.left, whole.top). Raises
 // EPlatformError when `screens` is empty or their formats differ.
