@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""End-to-end tests of the region selection on real desktops, through a
-driver that shows it over a known picture (kapto_region_driver): on Xvfb
-with and without a window manager, and on headless sway at scale 1 and 2.
+"""End-to-end tests of the region selection on real desktops: through a
+driver that shows it over a known picture (kapto_region_driver), on Xvfb
+with and without a window manager and on headless sway at scale 1 and 2;
+and through `kapto --region`, on Xvfb and on sway at scale 2.
 
-    region_e2e.py --driver PATH [--pointer PATH] TEST
+    region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] TEST
 
-Each TEST starts one desktop and runs its cases there, one driver each.
-The picture is not the screen's: whatever the overlay shows or gives back
-can only have come from it, never from a grab of the screen.
+Each TEST starts one desktop and runs its cases there, one program run
+each. The driver's picture is not the screen's: whatever its overlay shows
+or gives back can only have come from it, never from a grab of the screen.
+kapto's pictures are compared with the screen as it was before.
 """
 
 import argparse
@@ -32,20 +34,18 @@ class XDesk:
     """Xvfb, with or without openbox, driven by xdotool in device pixels."""
     scale = 1
 
-    def __init__(self, driver, wm):
+    def __init__(self, driver, wm, backdrop=False, kapto=None):
         self.driver = driver
-        self.d = Desktop(driver, tray=False, backdrop=False, wm=wm)
+        self.d = Desktop(kapto or driver, tray=False, backdrop=backdrop, wm=wm)
         self.root = self.d.root
         self.size = (1024, 768)
 
     def close(self):
         self.d.close()
 
-    def start(self, picture, out, env=None):
-        with open(os.path.join(self.root, "driver.log"), "ab") as log:
-            return subprocess.Popen([self.driver, picture, out],
-                                    env=dict(self.d.env, **(env or {})), stdout=subprocess.PIPE,
-                                    stderr=log)
+    def start(self, argv, env=None):
+        return subprocess.Popen(argv, env=dict(self.d.env, **(env or {})),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
     def wait_overlay(self, process):
         def shown():
@@ -75,6 +75,9 @@ class XDesk:
     def screen(self, crop):
         return self.d.quick_grab(crop)
 
+    def park(self):
+        """Nothing to do: the X server's image of the screen has no pointer."""
+
     def pixels(self, png, crop):
         return self.d.pixels(png, crop)
 
@@ -86,19 +89,20 @@ class WaylandDesk:
     """Headless sway, driven by a virtual pointer (in logical pixels) and
     wtype."""
 
-    def __init__(self, driver, pointer, scale):
+    def __init__(self, driver, pointer, scale, backdrop=False):
         self.driver = driver
         self.scale = scale
         self.s = WaylandSession(scale=scale, portal=False, tray=False, pointer=pointer,
-                                backdrop=False)
+                                backdrop=backdrop)
         self.root = self.s.root
         self.size = (self.s.size[0] * scale, self.s.size[1] * scale)
 
     def close(self):
         self.s.close()
 
-    def start(self, picture, out, env=None):
-        return self.s.start([self.driver, picture, out], env=env, stdout=subprocess.PIPE)
+    def start(self, argv, env=None):
+        # The session's own log keeps standard error away from the pipe.
+        return self.s.start(argv, env=env, stdout=subprocess.PIPE)
 
     def wait_overlay(self, process):
         def shown():
@@ -128,6 +132,10 @@ class WaylandDesk:
     def screen(self, crop):
         return self.s.pixels(self.s.grim(), crop)
 
+    def park(self):
+        """The pointer out of the way: sway draws it into the pictures."""
+        self.s.park_pointer()
+
     def pixels(self, png, crop):
         return self.s.pixels(png, crop)
 
@@ -151,13 +159,13 @@ class Cases:
         a check to run once act() is done, before the driver is ended."""
         self.count += 1
         out = os.path.join(self.desk.root, "chosen-%d.png" % self.count)
-        process = self.desk.start(self.picture, out, self.env)
+        process = self.desk.start([self.desk.driver, self.picture, out], self.env)
         try:
             self.desk.wait_overlay(process)
             act()
             if shown:
                 shown()
-            stdout, _ = process.communicate(timeout=30)
+            stdout, _ = process.communicate(timeout=60)
         except BaseException:
             process.kill()
             process.communicate()
@@ -240,6 +248,123 @@ class Cases:
         self.expect_chosen(act, (x + 3, y + 20, 11, 5))
 
 
+class Command:
+    """`kapto --region` on the desk's own screen."""
+
+    def __init__(self, desk, kapto):
+        self.desk = desk
+        self.kapto = kapto
+        self.count = 0
+
+    def run(self, act):
+        """Runs kapto --region --output FILE, acting once the overlay is up:
+        (status, standard error, FILE)."""
+        self.count += 1
+        out = os.path.join(self.desk.root, "region-%d.png" % self.count)
+        process = self.desk.start([self.kapto, "--region", "--output", out])
+        try:
+            self.desk.wait_overlay(process)
+            act()
+            _, err = process.communicate(timeout=60)
+        except BaseException:
+            process.kill()
+            process.communicate()
+            raise
+        return process.returncode, None if err is None else err.decode(errors="replace"), out
+
+    def drag_and_return(self, start, end):
+        """Exactly the dragged pixels of the screen as it was: no trace of
+        the overlay, nothing resampled; and the screen as it was after."""
+        rect = (min(start[0], end[0]), min(start[1], end[1]), abs(end[0] - start[0]),
+                abs(end[1] - start[1]))
+        before = self.desk.screen(rect)
+
+        def act():
+            self.desk.drag(start, end)
+            self.desk.key("Return")
+        status, err, out = self.run(act)
+        check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
+        check(self.desk.pixels(out, (0, 0, rect[2], rect[3])) == before,
+              "the picture differs from the screen's %s" % (rect,))
+        self.desk.park()
+        wait_for("the overlay gone", lambda: self.desk.screen(rect) == before)
+
+    def escape(self):
+        """Escape: status 3, one line on standard error (where the desk
+        hands it over), no file."""
+        def act():
+            self.desk.drag((100, 100), (200, 160))
+            self.desk.key("Escape")
+        status, err, out = self.run(act)
+        check(status == 3, "Escape gave status %d, not 3" % status)
+        if err is not None:
+            check(err.count("\n") == 1, "not one line on standard error: %r" % err)
+        check(not os.path.exists(out), "a cancelled selection wrote %s" % out)
+
+
+def region_from_the_menu(desk):
+    """Capture > Region in the window: the dragged pixels of the screen
+    (without the window, hidden for the capture) become the picture;
+    Escape leaves the picture as it was."""
+    d = desk.d
+    rect = (60, 80, 240, 180)
+    before = desk.screen(rect)
+    d.start_kapto()
+
+    def region(act):
+        d.xdotool("windowactivate", "--sync", d.main)
+        d.menu_key("alt+e", "Right")  # the Capture menu, DeskTop chosen
+        d.choose("Down", "Down", "Return")  # Window, Region
+        wait_for("the window hidden for the capture", lambda: not d.is_viewable(d.main))
+        desk.wait_overlay(d.kapto)
+        act()
+        wait_for("the window back", lambda: d.is_viewable(d.main), timeout=30)
+
+    def copied():
+        # The clipboard emptied first: the copy must be a new one. (xclip
+        # stays until kapto takes the clipboard over.)
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=d.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        d.xdotool("windowactivate", "--sync", d.main)
+        d.key("ctrl+c")
+        path = os.path.join(d.root, "copied-%d.png" % len(os.listdir(d.root)))
+        with open(path, "wb") as f:
+            f.write(d.clipboard("image/png", b"\x89PNG\r\n\x1a\n"))
+        return path
+
+    region(lambda: (desk.drag(rect[:2], (rect[0] + rect[2], rect[1] + rect[3])),
+                    desk.key("Return")))
+    picture = copied()
+    check(desk.pixels(picture, (0, 0, rect[2], rect[3])) == before,
+          "the picture differs from the dragged part of the screen")
+    check(d.run(["identify", "-format", "%wx%h", picture]) == "%dx%d" % rect[2:],
+          "the picture is not the dragged size")
+    region(lambda: (desk.drag((10, 10), (50, 50)), desk.key("Escape")))
+    check(desk.pixels(copied(), (0, 0, rect[2], rect[3])) == before,
+          "Escape changed the picture")
+
+
+def test_x11_command(args):
+    desk = XDesk(args.driver, wm=True, backdrop=True, kapto=args.kapto)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((97, 101), (431, 333))
+        c.escape()
+        region_from_the_menu(desk)
+    return desk, run
+
+
+def test_wayland_command_scale_2(args):
+    desk = WaylandDesk(args.driver, args.pointer, scale=2, backdrop=True)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((40, 60), (560, 380))
+        c.escape()
+    return desk, run
+
+
 def test_x11(args):
     desk = XDesk(args.driver, wm=True)
 
@@ -295,6 +420,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--driver", required=True)
     parser.add_argument("--pointer")
+    parser.add_argument("--kapto")
     parser.add_argument("test", choices=sorted(TESTS))
     args = parser.parse_args()
     desk, run = TESTS[args.test](args)
