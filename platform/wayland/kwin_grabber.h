@@ -19,6 +19,12 @@ class TKWinGrabber final : public TCompositorGrabber {
   // decoration's translucent shadow around it. Empty when no window is
   // active.
   TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
+  // KWin draws the pointer when asked (include-cursor).
+  std::string NoPointer() const override { return {}; }
+  void IncludePointer(bool include) override { pointer_ = include; }
+
+ private:
+  bool pointer_ = false;
 };
 
 }  // namespace kapto

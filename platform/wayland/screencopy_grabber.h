@@ -35,6 +35,9 @@ class TScreencopyGrabber final : public TCompositorGrabber {
 
   TBitmapImage GrabScreen(const TScreenArea& primary) override;
   TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
+  // The compositor draws the pointer into the copy (overlay_cursor).
+  std::string NoPointer() const override { return {}; }
+  void IncludePointer(bool include) override { pointer_ = include; }
 
   // The tree sway shows; null outside sway.
   const TSwayIpc* Sway() const { return sway_.get(); }
@@ -55,6 +58,7 @@ class TScreencopyGrabber final : public TCompositorGrabber {
   zwlr_screencopy_manager_v1* manager_ = nullptr;
   zxdg_output_manager_v1* xdgOutputs_ = nullptr;
   std::vector<std::unique_ptr<TOutput>> outputs_;
+  bool pointer_ = false;
 };
 
 }  // namespace kapto

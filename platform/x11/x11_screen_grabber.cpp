@@ -33,7 +33,12 @@ TBitmapImage TX11ScreenGrabber::GrabActiveWindow(const TScreenArea&) {
 }
 
 TCaptureAbilities TX11ScreenGrabber::Abilities() const {
-  return {true, false, "not offered on X11 yet"};
+  if (windows_.PointerShown()) return {true, true, ""};
+  return {true, false, "the X server offers no pointer picture (XFixes) for this screen's depth"};
+}
+
+void TX11ScreenGrabber::IncludePointer(bool include) {
+  windows_.IncludePointer(include);
 }
 
 }  // namespace kapto

@@ -25,6 +25,8 @@ class TX11ScreenGrabber final : public TScreenGrabber {
   // has it.
   TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
   TCaptureAbilities Abilities() const override;
+  // Drawn from XFixes into 32-bit TrueColor pictures.
+  void IncludePointer(bool include) override;
 
  private:
   TX11WindowSystem& windows_;

@@ -178,6 +178,21 @@ def delay_waits(d, backdrop):
     check(rgb(d, path, (0, 0, 8, 8)) == changed, "the picture was taken before the delay ended")
 
 
+def pointer_shown(d):
+    """--pointer draws the pointer where it is, and nothing elsewhere."""
+    d.move_pointer(200, 150)
+    plain, shown = in_root(d, "plain.png"), in_root(d, "pointer.png")
+    succeeds(d, "--region", "160,110,100x100", "--output", plain)
+    succeeds(d, "--region", "160,110,100x100", "--pointer", "--output", shown)
+    check(rgb(d, plain) == d.grab((160, 110, 100, 100)), "the plain picture is not the screen")
+    # The pointer is at (40, 40) of the pictures; a pointer picture is at
+    # most 32 pixels from its hot spot.
+    check(rgb(d, shown, (30, 30, 20, 20)) != rgb(d, plain, (30, 30, 20, 20)),
+          "no pointer at the pointer's place")
+    check(rgb(d, shown, (0, 0, 100, 8)) == rgb(d, plain, (0, 0, 100, 8)),
+          "the pointer drawn away from its place")
+
+
 def list_screens(d, expected):
     lines = succeeds(d, "--list-screens").decode().splitlines()
     check(lines == expected, "--list-screens says %s, not %s" % (lines, expected))
@@ -191,6 +206,7 @@ def test_x11_command_line(d):
     outputs(d)
     usage_and_failure_statuses(d)
     not_written_keeps_the_old_file(d)
+    pointer_shown(d)
     # The window in front is the backdrop, the only one.
     backdrop = d.search("--name", "^kapto-backdrop$")[0]
     d.xdotool("windowactivate", "--sync", backdrop)
@@ -211,6 +227,68 @@ def test_x11_without_window_manager(d):
     check((status, out) == (1, b"") and err.splitlines() == ["kapto: No window is in front."],
           "--window without a window manager: %d %r" % (status, err))
     check(not os.path.exists(in_root(d, "none.png")), "a file was written")
+
+
+def capture_from_menu(d, *keys):
+    """Capture > the item `keys` lead to (from DeskTop, the first); waits
+    until the window has hidden and come back; returns the picture, copied."""
+    d.xdotool("windowactivate", "--sync", d.main)
+    d.menu_key("alt+e", "Right")  # Edit, then Capture with DeskTop highlighted
+    *moves, last = keys
+    if moves:
+        d.key(*moves)
+    if last == "Right":
+        d.menu_key("Right")
+        d.choose("Return")
+    else:
+        d.choose(last)
+    wait_for("the window hidden for the capture", lambda: not d.is_viewable(d.main))
+    wait_for("the window back after the capture", lambda: d.is_viewable(d.main), timeout=90)
+    d.xdotool("windowactivate", "--sync", d.main)
+    d.key("ctrl+c")
+    path = in_root(d, "copied-%d.png" % time.monotonic_ns())
+    with open(path, "wb") as f:
+        f.write(d.clipboard("image/png", b"\x89PNG\r\n\x1a\n"))
+    return path
+
+
+def test_x11_window_items(d):
+    """The window's All Screens and Screen items give the screen; the Delay
+    setting is kept and the picture is taken after it."""
+    d.start_kapto()
+    x, y, w, h = d.outer(d.main)
+    left_of_window = (0, 0, x, SCREEN[1])  # the screen there stays as it is
+    before = d.grab(left_of_window)
+    for what, keys in (("All Screens", ("Down", "Down", "Down", "Return")),
+                       ("Screen > the first", ("Down", "Down", "Down", "Down", "Right"))):
+        picture = capture_from_menu(d, *keys)
+        check(size(d, picture) == SCREEN, "%s: a picture of %s" % (what, size(d, picture)))
+        check(rgb(d, picture, left_of_window) == before, "%s differs from the screen" % what)
+
+    # Delay > 3 Seconds: kept at once, then waited for after the pause.
+    d.xdotool("windowactivate", "--sync", d.main)
+    d.menu_key("alt+e", "Right")
+    d.key("Down", "Down", "Down", "Down", "Down")
+    d.menu_key("Right")
+    d.choose("Down", "Down", "Down", "Return")
+    wait_for("the delay stored", lambda: d.stored_placement().get("CaptureDelay") == "3")
+    backdrop = d.search("--name", "^kapto-backdrop$")[0]
+    started = time.monotonic()
+    d.xdotool("windowactivate", "--sync", d.main)
+    d.menu_key("alt+e", "Right")
+    d.choose("Return")  # DeskTop
+    wait_for("the window hidden for the capture", lambda: not d.is_viewable(d.main))
+    d.xdotool("windowunmap", "--sync", backdrop)
+    changed = d.grab(left_of_window)
+    wait_for("the window back after the capture", lambda: d.is_viewable(d.main), timeout=90)
+    took = time.monotonic() - started
+    check(took >= 2.5 + 3, "the capture took %.1f s: no room for its pause and delay" % took)
+    d.xdotool("windowactivate", "--sync", d.main)
+    d.key("ctrl+c")
+    path = in_root(d, "delayed-window.png")
+    with open(path, "wb") as f:
+        f.write(d.clipboard("image/png", b"\x89PNG\r\n\x1a\n"))
+    check(rgb(d, path, left_of_window) == changed, "the picture was taken before the change")
 
 
 class TwoMonitors(Desktop):
@@ -265,6 +343,7 @@ TESTS = {
     "x11_without_window_manager": (test_x11_without_window_manager, Desktop,
                                    dict(tray=False, wm=False)),
     "x11_two_monitors": (test_x11_two_monitors, TwoMonitors, dict(tray=False, wm=False)),
+    "x11_window_items": (test_x11_window_items, Desktop, dict(tray=False)),
 }
 
 
