@@ -136,7 +136,7 @@ void TRegionOverlay::DragChanged() {
 }
 
 bool TRegionOverlay::event(QEvent* event) {
-  // The desktop's own shortcuts for the focus chain mean nothing here.
+  // Every key goes to the selection: Tab moves no focus here.
   if (event->type() == QEvent::KeyPress) {
     keyPressEvent(static_cast<QKeyEvent*>(event));
     return true;
