@@ -57,8 +57,11 @@ bool IsWaylandSession(std::string_view qtPlatform, const char* waylandDisplay,
 }
 
 bool IsWaylandSession() {
-  return IsWaylandSession(QGuiApplication::platformName().toStdString(),
-                          std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
+  std::string platform = QGuiApplication::platformName().toStdString();
+  if (platform.empty() && std::getenv("QT_QPA_PLATFORM") != nullptr)
+    platform = std::getenv("QT_QPA_PLATFORM");
+  return IsWaylandSession(platform, std::getenv("WAYLAND_DISPLAY"),
+                          std::getenv("XDG_SESSION_TYPE"));
 }
 
 std::optional<TCaptureChoice> ForcedCapture(const char* value) {
@@ -72,10 +75,14 @@ std::optional<TCaptureChoice> ForcedCapture(const char* value) {
                        std::string(v) + "\"");
 }
 
+bool CapturesThroughWayland() {
+  const std::optional<TCaptureChoice> forced = ForcedCapture(std::getenv("KAPTO_CAPTURE"));
+  return forced ? *forced != TCaptureChoice::X11 : IsWaylandSession();
+}
+
 std::unique_ptr<TDesktopWindowSystem> OpenWindowSystem() {
   const std::optional<TCaptureChoice> forced = ForcedCapture(std::getenv("KAPTO_CAPTURE"));
-  const bool wayland = forced ? *forced != TCaptureChoice::X11 : IsWaylandSession();
-  if (!wayland) return std::make_unique<TX11WindowSystem>();
+  if (!CapturesThroughWayland()) return std::make_unique<TX11WindowSystem>();
   return std::make_unique<TWaylandWindowSystem>(
       std::make_unique<TWaylandScreenGrabber>(ChooseGrabbers(ForcedGrabber(forced)), QtScreens),
       TSwayIpc::OfSession());

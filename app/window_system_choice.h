@@ -19,14 +19,18 @@ namespace kapto {
 // (`waylandDisplay` and `sessionType` may be null).
 bool IsWaylandSession(std::string_view qtPlatform, const char* waylandDisplay,
                       const char* sessionType);
-// The program's one answer to that, for this process. Needs the
-// QGuiApplication.
+// The program's one answer to that, for this process: Qt's platform once
+// the application object has chosen it, QT_QPA_PLATFORM before.
 bool IsWaylandSession();
 
 enum class TCaptureChoice { X11, Screencopy, KWin, Portal };
 // KAPTO_CAPTURE's value; nothing when unset or empty. Raises
 // EPlatformError naming the variable when it holds anything else.
 std::optional<TCaptureChoice> ForcedCapture(const char* value);
+
+// Whether the pictures come from a Wayland compositor: as KAPTO_CAPTURE
+// says, else in a Wayland session. Raises as ForcedCapture does.
+bool CapturesThroughWayland();
 
 // Opens the backend of this session; raises EPlatformError when it cannot
 // (no display at all). Needs the QGuiApplication.

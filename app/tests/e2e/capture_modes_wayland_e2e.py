@@ -4,8 +4,9 @@ private headless sway desktop (wayland_session.py) with two outputs.
 
     capture_modes_wayland_e2e.py --kapto PATH
 
-One session: the outputs first at the same scale, then the second at scale
-2. Pictures are compared with grim's, output by output.
+One session: the outputs first at the same scale (also the window's Get
+All Screens, from the tray's pop-up), then the second at scale 2. Pictures
+are compared with grim's, output by output.
 """
 
 import argparse
@@ -83,6 +84,20 @@ def same_scale(s, run):
     check((status, out, err) == (1, b"", "kapto: No window is in front.\n"),
           "--window with no window: %d %r" % (status, err))
 
+    # The window's All Screens, from the tray's pop-up.
+    window = s.start([run.kapto])
+    s.wait_for_view(pid=window.pid, title="Kapto")
+    s.tray_menu("Get All Screens")
+    s.wait_gone(pid=window.pid)
+    s.wait_for_view(pid=window.pid, title="Kapto")
+    s.command("[pid=%d] focus" % window.pid)
+    s.keys("-M", "ctrl", "c", "-m", "ctrl")
+    copied = wait_for("the picture on the clipboard", lambda: s.wl_paste())
+    window.terminate()
+    window.wait(10)
+    check(s.same_image(s.write("window-all-screens.png", copied), layout),
+          "Get All Screens differs from the screens")
+
 
 def mixed_scales(s, run):
     """The second output at scale 2: all screens composed at scale 2, the
@@ -112,7 +127,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kapto", required=True)
     args = parser.parse_args()
-    with WaylandSession(tray=False) as s:
+    with WaylandSession() as s:
         s.grim_output = lambda name: grim_output(s, name)
         try:
             s.command("create_output")
