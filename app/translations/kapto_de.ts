@@ -322,6 +322,19 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Ziehen Sie ein Rechteck auf, oder bewegen Sie sich mit den Pfeiltasten (Umschalt: zehn Pixel) und drücken Sie an jeder Ecke die Leertaste.
+Eingabe oder ein Doppelklick übernimmt; Escape oder ein Rechtsklick bricht ab.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Bereichsauswahl</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

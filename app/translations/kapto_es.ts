@@ -322,6 +322,19 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Arrastre un rectángulo, o muévase con las flechas (Mayús: diez píxeles) y pulse Espacio en cada esquina.
+Intro o un doble clic lo acepta; Escape o un clic derecho cancela.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Selección de región</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

@@ -322,6 +322,19 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Tracez un rectangle, ou déplacez-vous avec les flèches (Maj : dix pixels) et appuyez sur Espace à chaque coin.
+Entrée ou un double-clic valide ; Échap ou un clic droit annule.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Sélection de zone</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

@@ -322,6 +322,19 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Trascina un rettangolo, oppure spostati con le frecce (Maiusc: dieci pixel) e premi Spazio a ogni angolo.
+Invio o un doppio clic conferma; Esc o un clic destro annulla.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Selezione della regione</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

@@ -322,6 +322,19 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>四角形をドラッグするか、矢印キーで移動し（Shift で 10 ピクセル）、各角で Space キーを押します。
+Enter またはダブルクリックで確定、Esc または右クリックで取り消します。</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>範囲の選択</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

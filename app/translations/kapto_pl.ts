@@ -322,6 +322,19 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Przeciągnij prostokąt albo przesuwaj strzałkami (Shift: dziesięć pikseli) i naciśnij Spację w każdym rogu.
+Enter lub dwukrotne kliknięcie zatwierdza; Escape lub prawy przycisk anuluje.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Zaznaczanie obszaru</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

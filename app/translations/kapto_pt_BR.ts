@@ -322,6 +322,19 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Arraste um retângulo, ou mova-se com as setas (Shift: dez pixels) e pressione Espaço em cada canto.
+Enter ou um clique duplo aceita; Esc ou um clique direito cancela.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Seleção de região</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

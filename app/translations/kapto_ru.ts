@@ -322,6 +322,19 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Выделите прямоугольник мышью или перемещайтесь стрелками (Shift — на десять пикселей) и нажимайте Пробел в каждом углу.
+Enter или двойной щелчок — принять; Escape или правый щелчок — отменить.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Выбор области</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>

@@ -322,6 +322,19 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
     </message>
 </context>
 <context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>拖出一个矩形，或用方向键移动（Shift：十像素）并在每个角按空格键。
+回车或双击确认；Esc 或右击取消。</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>区域选择</translation>
+    </message>
+</context>
+<context>
     <name>kapto::TSDIAppForm</name>
     <message>
         <source>Picture</source>
