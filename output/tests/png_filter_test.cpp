@@ -1,4 +1,4 @@
-// The PNG row filters against the specification's definitions, and the
+// The PNG row filters against the PNG standard's definitions, and the
 // choice among them.
 #include "output/png_filter.h"
 
@@ -14,7 +14,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t Bpp = 3;
 
-// The PNG specification's predictor of byte i (a left, b above, c above-left).
+// The PNG standard's predictor of byte i (a left, b above, c above-left).
 int Predictor(TFilterType type, int a, int b, int c) {
   switch (type) {
     case FilterNone:
@@ -77,7 +77,7 @@ Bytes RandomRow(std::mt19937& random, std::size_t bytes, int kind) {
 
 // Every filter, on rows of every width up to 50 pixels (the vector code's
 // 16-byte steps and the bytes after them), with and without a row above.
-TEST(RowFilter, EachFilterIsTheSpecifications) {
+TEST(RowFilter, EachFilterIsTheStandards) {
   std::mt19937 random(1);
   for (int width = 1; width <= 50; ++width) {
     const std::size_t bytes = Bpp * static_cast<std::size_t>(width);
