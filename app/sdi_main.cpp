@@ -13,6 +13,7 @@
 #include "app/placement.h"
 #include "app/tray_icon.h"
 #include "app/window_bounds.h"
+#include "platform/graphics/errors.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_form_window.h"
 
@@ -72,6 +73,9 @@ void TSDIAppForm::Run(void (TSDIAppForm::*handler)()) {
 void TSDIAppForm::Run(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const ECancelled& cancel) {
+    // The user's own choice: said in passing, not as an error.
+    statusBar()->showMessage(QString::fromStdString(cancel.what()));
   } catch (const std::exception& error) {
     ShowException(error.what());
   }

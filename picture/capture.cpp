@@ -13,6 +13,7 @@ void TPictureCommands::Window1Click() {
 }
 
 void TPictureCommands::RunCapture(void (TPictureCommands::*copy)()) {
+  c_.windows.CheckCanCapture();
   EraseSelection();
   c_.form.Hide();
   c_.form.ProcessMessages();

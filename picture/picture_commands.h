@@ -55,7 +55,8 @@ class TPictureCommands {
  private:
   // The capture frame shared by both commands: erase, hide, pause, `copy`,
   // show, reset. When `copy` fails the window is shown and the view reset
-  // before the error goes on to the error report.
+  // before the error goes on to the error report. A window system that
+  // knows it can take no picture says so first, and nothing changes.
   void RunCapture(void (TPictureCommands::*copy)());
   void CopyDesktop();
   void CopyForegroundWindow();

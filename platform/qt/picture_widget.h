@@ -11,6 +11,10 @@
 // pixel. Qt hands a widget the mouse in whole logical pixels, which on such
 // a screen skips device pixels; the window's own mouse event, taken on its
 // way, still has the exact position.
+//
+// The ratio can change while the program runs (the output's scale set anew,
+// the window moved to another screen): the widget then takes the size the
+// picture has at the new ratio.
 #pragma once
 
 #include <QEvent>
@@ -46,13 +50,14 @@ class TPictureWidget final : public QWidget {
   void PaintPart(class QPainter& painter, const QRect& part);
 
   TImage& image_;
-  QImage buffer_;  // the exposed part, converted
+  qreal ratio_ = 0;             // the device pixel ratio the widget's size was taken at
+  QImage buffer_;               // the exposed part, converted
   QPointer<QWindow> topLevel_;  // whose mouse events are watched
   struct {
     QEvent::Type type = QEvent::None;
     quint64 timestamp = 0;
     QPointF position;  // in the window, exact
-  } windowEvent_;  // the window's last mouse event
+  } windowEvent_;      // the window's last mouse event
 };
 
 }  // namespace kapto

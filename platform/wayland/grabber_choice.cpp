@@ -9,6 +9,10 @@ namespace kapto {
 
 namespace {
 
+const char* const NoCapturePath =
+    "Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no "
+    "KWin screenshot service, no desktop portal Screenshot)";
+
 // The grabber of a desktop that offers no way to take pictures of it.
 class TNoGrabber final : public TScreenGrabber {
  public:
@@ -16,11 +20,7 @@ class TNoGrabber final : public TScreenGrabber {
   TBitmapImage GrabActiveWindow(const TScreenArea&) override { Raise(); }
 
  private:
-  [[noreturn]] static void Raise() {
-    throw EPlatformError(
-        "Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, "
-        "no KWin screenshot service, no desktop portal Screenshot)");
-  }
+  [[noreturn]] static void Raise() { throw EPlatformError(NoCapturePath); }
 };
 
 TGrabberKind Fallback(const TCaptureServices& offered) {
@@ -68,7 +68,8 @@ TGrabbers ChooseGrabbers() {
     }
     return std::make_shared<TNoGrabber>();
   };
-  return {make(plan.desktop), make(plan.window)};
+  return {make(plan.desktop), make(plan.window),
+          plan.desktop == TGrabberKind::None ? NoCapturePath : ""};
 }
 
 }  // namespace kapto

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -16,10 +17,37 @@ namespace {
 
 constexpr HWND kFocusedWindow = 1;
 
+std::string Criteria(long long id) {
+  return "[con_id=" + std::to_string(id) + "] ";
+}
+
+// The program's floating window, moved to the scratchpad; none when it is
+// not floating (a tiled window goes back into the layout wherever it is
+// mapped) or sway would not move it.
+std::optional<long long> SetAsideOnSway(const TSwayIpc& sway) {
+  try {
+    const std::optional<long long> window = ShownFloatingWindowOf(sway.Tree(), getpid());
+    if (window) sway.Command(Criteria(*window) + "move scratchpad");
+    return window;
+  } catch (const EPlatformError&) {
+    return std::nullopt;
+  }
+}
+
+// Whether the window is back, shown from the scratchpad where it was.
+bool BringBackOnSway(const TSwayIpc& sway, long long window) {
+  try {
+    // A scratchpad window already on the screen would be put away again.
+    if (!ShowsWindowOf(sway.Tree(), getpid())) sway.Command(Criteria(window) + "scratchpad show");
+    return true;
+  } catch (const EPlatformError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
-TWaylandWindowSystem::TWaylandWindowSystem(TGrabbers grabbers,
-                                           std::function<TScreenArea()> primary,
+TWaylandWindowSystem::TWaylandWindowSystem(TGrabbers grabbers, std::function<TScreenArea()> primary,
                                            std::unique_ptr<TSwayIpc> sway)
     : grabbers_(std::move(grabbers)), primary_(std::move(primary)), sway_(std::move(sway)) {}
 
@@ -53,12 +81,26 @@ void TWaylandWindowSystem::Sleep(unsigned milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+void TWaylandWindowSystem::CheckCanCapture() {
+  if (!grabbers_.unavailable.empty()) throw EPlatformError(grabbers_.unavailable);
+}
+
 void TWaylandWindowSystem::HideWindow(HWND, const std::function<void()>& hide) {
-  hide();
-  if (sway_ == nullptr) return;
+  if (sway_ == nullptr) {
+    hide();
+    return;
+  }
+  setAside_ = SetAsideOnSway(*sway_);
+  if (!setAside_) hide();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   while (ShowsWindowOf(sway_->Tree(), getpid()) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void TWaylandWindowSystem::ShowWindow(HWND, const std::function<void()>& show) {
+  const std::optional<long long> aside = std::exchange(setAside_, std::nullopt);
+  if (aside && BringBackOnSway(*sway_, *aside)) return;
+  show();
 }
 
 }  // namespace kapto

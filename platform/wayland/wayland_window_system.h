@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/wayland/screen_grabber.h"
 #include "platform/wayland/sway_ipc.h"
@@ -18,6 +20,9 @@ namespace kapto {
 struct TGrabbers {
   std::shared_ptr<TScreenGrabber> desktop;
   std::shared_ptr<TScreenGrabber> window;
+  // Why no picture can be taken, on a desktop that offers no way; empty
+  // otherwise.
+  std::string unavailable;
 };
 
 class TWaylandWindowSystem final : public TDesktopWindowSystem {
@@ -41,9 +46,13 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
   HWND GetForegroundWindow() override;
   std::unique_ptr<TDC> GetWindowDC(HWND window) override;
   void Sleep(unsigned milliseconds) override;
+  void CheckCanCapture() override;
   // On sway, waits until its tree no longer shows a window of this
-  // program's (at most one second).
+  // program's (at most one second). sway centres a floating window mapped
+  // anew: there the window goes to sway's scratchpad instead, which keeps
+  // its place, and ShowWindow brings it back from there.
   void HideWindow(HWND window, const std::function<void()>& hide) override;
+  void ShowWindow(HWND window, const std::function<void()>& show) override;
 
  private:
   TGrabbers grabbers_;
@@ -53,6 +62,7 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
   int lastWidth_ = -1;
   int lastHeight_ = -1;
   TBitmapImage windowPicture_;
+  std::optional<long long> setAside_;  // the sway window HideWindow set aside
 };
 
 }  // namespace kapto
