@@ -49,7 +49,10 @@ bool BringBackOnSway(const TSwayIpc& sway, long long window) {
 
 TWaylandWindowSystem::TWaylandWindowSystem(TGrabbers grabbers, std::function<TScreenArea()> primary,
                                            std::unique_ptr<TSwayIpc> sway)
-    : grabbers_(std::move(grabbers)), primary_(std::move(primary)), sway_(std::move(sway)) {}
+    : grabbers_(std::move(grabbers)),
+      primary_(std::move(primary)),
+      sway_(std::move(sway)),
+      kwin_(sway_ == nullptr ? TKWinWindowScript::OfSession() : nullptr) {}
 
 int TWaylandWindowSystem::Width() const {
   return lastWidth_ >= 0 ? lastWidth_ : primary_().layout.Width();
@@ -86,6 +89,11 @@ void TWaylandWindowSystem::CheckCanCapture() {
 }
 
 void TWaylandWindowSystem::HideWindow(HWND, const std::function<void()>& hide) {
+  if (kwin_ != nullptr) {
+    minimisedOnKWin_ = kwin_->Minimise();
+    if (!minimisedOnKWin_) hide();
+    return;
+  }
   if (sway_ == nullptr) {
     hide();
     return;
@@ -98,6 +106,7 @@ void TWaylandWindowSystem::HideWindow(HWND, const std::function<void()>& hide) {
 }
 
 void TWaylandWindowSystem::ShowWindow(HWND, const std::function<void()>& show) {
+  if (std::exchange(minimisedOnKWin_, false) && kwin_->Restore()) return;
   const std::optional<long long> aside = std::exchange(setAside_, std::nullopt);
   if (aside && BringBackOnSway(*sway_, *aside)) return;
   show();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/wayland/kwin_window_script.h"
 #include "platform/wayland/screen_grabber.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/window_system.h"
@@ -48,9 +49,10 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
   void Sleep(unsigned milliseconds) override;
   void CheckCanCapture() override;
   // On sway, waits until its tree no longer shows a window of this
-  // program's (at most one second). sway centres a floating window mapped
-  // anew: there the window goes to sway's scratchpad instead, which keeps
-  // its place, and ShowWindow brings it back from there.
+  // program's (at most one second). sway and KWin centre a window mapped
+  // anew: there a floating window goes to sway's scratchpad instead, and on
+  // KWin the window is minimised, both of which keep its place, and
+  // ShowWindow brings it back from there.
   void HideWindow(HWND window, const std::function<void()>& hide) override;
   void ShowWindow(HWND window, const std::function<void()>& show) override;
 
@@ -58,11 +60,13 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
   TGrabbers grabbers_;
   std::function<TScreenArea()> primary_;
   std::unique_ptr<TSwayIpc> sway_;
+  std::unique_ptr<TKWinWindowScript> kwin_;  // outside KWin, none
   TDeviceFormat format_ = TDeviceFormat::TrueColor32();
   int lastWidth_ = -1;
   int lastHeight_ = -1;
   TBitmapImage windowPicture_;
   std::optional<long long> setAside_;  // the sway window HideWindow set aside
+  bool minimisedOnKWin_ = false;
 };
 
 }  // namespace kapto
