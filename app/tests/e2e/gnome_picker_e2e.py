@@ -275,9 +275,13 @@ CASES = {case.__name__: case for case in (window_without_its_shadow, cancel_is_q
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kapto", required=True)
-    parser.add_argument("cases", nargs="*", choices=sorted(CASES), default=[],
-                        help="the cases to run (all when none is named)")
+    parser.add_argument("cases", nargs="*", metavar="CASE",
+                        help="the cases to run, of %s (all when none is named)"
+                        % ", ".join(CASES))
     args = parser.parse_args()
+    unknown = [name for name in args.cases if name not in CASES]
+    if unknown:
+        parser.error("no case " + ", ".join(unknown))
     with GnomeDesktop(permission="yes") as d:
         empty = d.steady_screen(os.path.join(d.root, "empty.png"))
         target = d._start(["/usr/bin/python3", "-c", TARGET_WINDOW])
