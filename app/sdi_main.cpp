@@ -13,9 +13,9 @@
 #include "app/placement.h"
 #include "app/tray_icon.h"
 #include "app/window_bounds.h"
-#include "platform/graphics/errors.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/screen_grabber.h"
 
 namespace kapto {
 TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
@@ -26,6 +26,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   BuildPopupMenus();
   BuildMenus();
   BuildToolBar();
+  BuildCaptureModes();
 
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName("ScrollBox1");
@@ -73,7 +74,7 @@ void TSDIAppForm::Run(void (TSDIAppForm::*handler)()) {
 void TSDIAppForm::Run(const std::function<void()>& handler) {
   try {
     handler();
-  } catch (const ECancelled& cancel) {
+  } catch (const ECaptureCancelled& cancel) {
     // The user's own choice: said in passing, not as an error.
     statusBar()->showMessage(QString::fromStdString(cancel.what()));
   } catch (const std::exception& error) {
@@ -155,6 +156,15 @@ void TSDIAppForm::DeskTop1Click() {
 }
 void TSDIAppForm::Window1Click() {
   picture_->Window1Click();
+}
+void TSDIAppForm::Region1Click() {
+  picture_->Region1Click();
+}
+void TSDIAppForm::AllScreens1Click() {
+  picture_->AllScreens1Click();
+}
+void TSDIAppForm::ScreenClick(const std::string& name) {
+  picture_->ScreenClick(name);
 }
 void TSDIAppForm::ToolButton6Click() {
   picture_->ToolButton6Click();

@@ -57,12 +57,4 @@ class EZeroDivide : public EPlatformError {
   EZeroDivide();
 };
 
-// The user called off what the desktop asked them about (the screenshot
-// picker closed without a choice): their choice, not a failure. The main
-// window says it quietly instead of in the error report.
-class ECancelled : public EPlatformError {
- public:
-  using EPlatformError::EPlatformError;
-};
-
 }  // namespace kapto

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/graphics/errors.h"
+#include "platform/screen_grabber.h"
 #include "platform/wayland/argb_picture.h"
 #include "platform/wayland/portal_picture.h"
 #include "platform/wayland/portal_screenshot.h"
@@ -44,7 +45,7 @@ TBitmapImage Grab(bool interactive, std::chrono::milliseconds timeout,
     case TPortalOutcome::Taken:
       return TakePortalPicture(answer.uri, area);
     case TPortalOutcome::Cancelled:
-      throw ECancelled("The screenshot was cancelled.");
+      throw ECaptureCancelled("The screenshot was cancelled.");
     case TPortalOutcome::Ended:
       if (interactive) throw EPlatformError("The desktop could not take the screenshot.");
       throw EPlatformError(
@@ -104,6 +105,14 @@ TBitmapImage TPortalGrabber::GrabActiveWindow(const TScreenArea&) {
   const TRect window = OpaqueBounds(rows);
   if (window == Rect(0, 0, picture.Width(), picture.Height())) return picture;
   return CopyArgb(rows, window);
+}
+
+}  // namespace kapto
+
+namespace kapto {
+
+TBitmapImage TPortalGrabber::GrabLayout() {
+  return Grab(false, desktopTimeout_, std::nullopt);
 }
 
 }  // namespace kapto

@@ -142,7 +142,7 @@ TEST_F(PortalGrabberTest, WindowFromThePickerLosesItsTranslucentShadow) {
 
 TEST_F(PortalGrabberTest, ACancelInThePickerIsTheUsersChoiceNotAFailure) {
   auto portal = Portal(QStringLiteral("1"));
-  EXPECT_THROW(grabber_.GrabActiveWindow({"TEST-1", Rect(0, 0, 640, 480)}), ECancelled);
+  EXPECT_THROW(grabber_.GrabActiveWindow({"TEST-1", Rect(0, 0, 640, 480)}), ECaptureCancelled);
 }
 
 struct FailureCase {
