@@ -248,9 +248,17 @@ def refusal_can_be_copied(p):
     # which makes it the primary selection.
     icon = wait_for("the report's error icon", lambda: red_centre(p.d.screenshot(
         os.path.join(p.d.root, "report.png"))))
-    p.pointer_drag((icon[0] + 44, icon[1] + 25), (icon[0] + 400, icon[1] + 82))
-    selected = wait_for("a selection", lambda: p.d.run(
-        ["wl-paste", "--primary", "--no-newline"], check=False), timeout=10)
+
+    def drag():
+        # Again when nothing is selected: a box just shown may not take the
+        # first drag yet.
+        p.pointer_drag((icon[0] + 44, icon[1] + 25), (icon[0] + 400, icon[1] + 82))
+        try:
+            return wait_for("a selection", lambda: p.d.run(
+                ["wl-paste", "--primary", "--no-newline"], check=False), timeout=3)
+        except Failure:
+            return None
+    selected = wait_for("a selection", drag, timeout=40, interval=0)
     check(selected == command, "selected %r, not the command %r" % (selected, command))
     p.d.key("Escape")
 
