@@ -15,6 +15,9 @@
 // The ratio can change while the program runs (the output's scale set anew,
 // the window moved to another screen): the widget then takes the size the
 // picture has at the new ratio.
+//
+// Assistive technology sees the control as a picture whose description
+// says its size and zoom.
 #pragma once
 
 #include <QEvent>
@@ -46,6 +49,9 @@ class TPictureWidget final : public QWidget {
 
  private:
   void ImageChanged();
+  // For assistive technology: the picture's size and the zoom, or that
+  // there is none yet.
+  QString Description() const;
   QPoint Position(const QMouseEvent* event) const;
   void PaintPart(class QPainter& painter, const QRect& part);
 
