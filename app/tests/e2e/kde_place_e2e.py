@@ -3,9 +3,11 @@
 private headless KWin (see kde_desktop.py), which centres every window
 mapped anew.
 
-    kde_place_e2e.py --kapto PATH --input PATH
+    kde_place_e2e.py --kapto PATH --input PATH --plain-window PATH
 
---input is the fake-input helper (kde_input.c) that clicks and types.
+--input is the fake-input helper (kde_input.c) that clicks and types;
+--plain-window a window of one colour (plain_window.cpp), for the window
+capture to take.
 """
 
 import argparse
@@ -41,12 +43,12 @@ def move(d, pid, place):
         d.run(call + ["org.kde.kwin.Scripting.unloadScript", "kapto-test-move"])
 
 
-def test_capture_keeps_the_place(kapto, tool):
+def test_capture_keeps_the_place(kapto, tool, plain_window):
     """A window moved by the user comes back where it was after a desktop
     and a window capture (the target of the window capture sits apart)."""
     with KdeDesktop() as d:
         s = Session(d, kapto, tool)
-        s.start_kapto("Target")
+        d.start([plain_window, "Target", "#3070b0", "300", "200"], "Target")
         process, _ = s.start_kapto()
         window = move(d, process.pid, PLACE)
         for button in (DESKTOP_BUTTON, WINDOW_BUTTON):
@@ -62,8 +64,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kapto", required=True)
     parser.add_argument("--input", required=True)
+    parser.add_argument("--plain-window", required=True)
     args = parser.parse_args()
-    test_capture_keeps_the_place(os.path.realpath(args.kapto), os.path.realpath(args.input))
+    test_capture_keeps_the_place(os.path.realpath(args.kapto), os.path.realpath(args.input),
+                                 os.path.realpath(args.plain_window))
     print("passed capture_keeps_the_place")
 
 
