@@ -1,6 +1,7 @@
 #include "app/error_report.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -17,6 +18,11 @@ void ShowErrorReport(QWidget* owner, const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                   QString::fromStdString(text), QMessageBox::Ok, owner);
   box.setObjectName("ErrorReport");
+  // A message may carry a command or a path to copy: its text can be
+  // selected with the mouse, and with the keyboard once Tab reaches it.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    text->setFocusPolicy(Qt::StrongFocus);
   box.exec();
 }
 

@@ -16,6 +16,7 @@
 #include "app/window_bounds.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/screen_grabber.h"
 
 namespace kapto {
 TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
@@ -77,6 +78,9 @@ void TSDIAppForm::Run(void (TSDIAppForm::*handler)()) {
 void TSDIAppForm::Run(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const ECaptureCancelled& cancel) {
+    // The user's own choice: said in passing, not as an error.
+    statusBar()->showMessage(QString::fromStdString(cancel.what()));
   } catch (const std::exception& error) {
     ShowException(error.what());
   }

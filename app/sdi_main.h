@@ -56,7 +56,8 @@ class TSDIAppForm : public QMainWindow {
   void Loaded();
 
   // Runs one handler inside the default error report: an exception it raises
-  // is shown, and the program goes on with the state the handler reached.
+  // is shown, and the program goes on with the state the handler reached. A
+  // cancel by the user (ECaptureCancelled) goes to the status bar instead.
   void Run(void (TSDIAppForm::*handler)());
   void Run(const std::function<void()>& handler);
 

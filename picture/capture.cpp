@@ -49,6 +49,7 @@ void TPictureCommands::Region1Click() {
 }
 
 void TPictureCommands::RunCapture(const std::function<void()>& copy) {
+  c_.windows.CheckCanCapture();
   EraseSelection();
   c_.form.Hide();
   c_.form.ProcessMessages();

@@ -83,7 +83,9 @@ class TPictureCommands {
  private:
   // The capture frame shared by the commands: erase, hide, pause, the
   // delay, `copy`, show, reset. When `copy` fails the window is shown and
-  // the view reset before the error goes on to the error report.
+  // the view reset before the error goes on to the error report. A window
+  // system that knows it can take no picture says so first, and nothing
+  // changes.
   void RunCapture(const std::function<void()>& copy);
   void CopyDesktop();
   void CopyForegroundWindow();

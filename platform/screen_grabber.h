@@ -33,6 +33,9 @@ struct TCaptureAbilities {
   bool window = false;    // GrabActiveWindow names a window rather than asking the user
   bool pointer = false;   // the pointer can be drawn into the pictures
   std::string noPointer;  // why not, for the user, when it cannot
+  // Why no picture can be taken at all (a desktop that offers no way),
+  // known before any capture; empty when pictures can be taken.
+  std::string unavailable;
 };
 
 class TScreenGrabber {

@@ -39,12 +39,24 @@ class TWindowSystem {
   virtual std::unique_ptr<TDC> GetWindowDC(HWND window) = 0;
   // Blocks the calling thread.
   virtual void Sleep(unsigned milliseconds) = 0;
-  // Runs `hide`, which takes the program's own `window` off the screen, and
-  // returns once the window system no longer shows it (within a bound: a
-  // window manager that never takes it away must not hang the program).
+  // Raises EPlatformError when it is already known that no picture can be
+  // taken here (a desktop that offers no way), so that a capture says so
+  // before it hides the program's window and pauses.
+  virtual void CheckCanCapture() {}
+  // Takes the program's own `window` off the screen and returns once the
+  // window system no longer shows it (within a bound: a window manager that
+  // never takes it away must not hang the program). Runs `hide`, which
+  // unmaps it; a window system that would place an unmapped window anew
+  // when it comes back may set it aside where it is instead.
   virtual void HideWindow(HWND window, const std::function<void()>& hide) {
     (void)window;
     hide();
+  }
+  // Brings back the `window` HideWindow took away: from where it was set
+  // aside, or by running `show`, which maps it anew.
+  virtual void ShowWindow(HWND window, const std::function<void()>& show) {
+    (void)window;
+    show();
   }
   // Whether ShownBounds says where windows are. Window systems that place
   // windows without telling the program (Wayland) do not.

@@ -77,6 +77,7 @@ TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent)
 }
 
 bool TPictureWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) ImageChanged();
   if (event->type() == QEvent::Show && window()->windowHandle() != nullptr &&
       window()->windowHandle() != topLevel_) {
     topLevel_ = window()->windowHandle();
@@ -97,6 +98,7 @@ bool TPictureWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void TPictureWidget::ImageChanged() {
   const qreal ratio = devicePixelRatioF();
+  ratio_ = ratio;
   const QSize size(LogicalLength(image_.Width(), ratio), LogicalLength(image_.Height(), ratio));
   if (this->size() != size) {
     setFixedSize(size);
@@ -125,6 +127,11 @@ void TPictureWidget::paintEvent(QPaintEvent* event) {
   // Painted in device pixels, so that on a scaled screen one picture pixel
   // still takes one screen pixel at natural size.
   const qreal ratio = devicePixelRatioF();
+  // Qt tells no widget that its screen's scale changed (only that the
+  // screen did): the first paint at a new ratio is where it shows. The size
+  // follows once this paint is through.
+  if (ratio != ratio_)
+    QMetaObject::invokeMethod(this, &TPictureWidget::ImageChanged, Qt::QueuedConnection);
   painter.scale(1 / ratio, 1 / ratio);
   for (const QRect& part : event->region()) PaintPart(painter, DeviceRect(part, ratio));
 }

@@ -12,6 +12,10 @@
 // a screen skips device pixels; the window's own mouse event, taken on its
 // way, still has the exact position.
 //
+// The ratio can change while the program runs (the output's scale set anew,
+// the window moved to another screen): the widget then takes the size the
+// picture has at the new ratio.
+//
 // Assistive technology sees the control as a picture whose description
 // says its size and zoom.
 #pragma once
@@ -52,6 +56,7 @@ class TPictureWidget final : public QWidget {
   void PaintPart(class QPainter& painter, const QRect& part);
 
   TImage& image_;
+  qreal ratio_ = 0;             // the device pixel ratio the widget's size was taken at
   QImage buffer_;               // the exposed part, converted
   QPointer<QWindow> topLevel_;  // whose mouse events are watched
   struct {

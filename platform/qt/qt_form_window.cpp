@@ -17,6 +17,15 @@ void TQtFormWindow::Hide() {
   windows_.HideWindow(static_cast<HWND>(window_.winId()), hide);
 }
 
+void TQtFormWindow::Show() {
+  windows_.ShowWindow(static_cast<HWND>(window_.winId()), [this] {
+    // A window set aside that could not be brought back still counts as
+    // shown to Qt: it is mapped anew.
+    if (window_.isVisible()) window_.hide();
+    window_.show();
+  });
+}
+
 void TQtFormWindow::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -15,7 +15,9 @@ class TQtFormWindow final : public TFormWindow {
   // Hides the window and returns once the window system no longer shows it
   // (TWindowSystem::HideWindow), so that it is in no capture.
   void Hide() override;
-  void Show() override { window_.show(); }
+  // Shows it again where it was, as far as the window system lets it
+  // (TWindowSystem::ShowWindow).
+  void Show() override;
   void ProcessMessages() override;
 
  private:

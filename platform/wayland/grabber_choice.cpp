@@ -9,6 +9,10 @@ namespace kapto {
 
 namespace {
 
+const char* const NoCapturePath =
+    "Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no "
+    "KWin screenshot service, no desktop portal Screenshot)";
+
 // The grabber of a desktop that offers no way to take pictures of it.
 class TNoGrabber final : public TCompositorGrabber {
  public:
@@ -16,11 +20,7 @@ class TNoGrabber final : public TCompositorGrabber {
   TBitmapImage GrabActiveWindow(const TScreenArea&) override { Raise(); }
 
  private:
-  [[noreturn]] static void Raise() {
-    throw EPlatformError(
-        "Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, "
-        "no KWin screenshot service, no desktop portal Screenshot)");
-  }
+  [[noreturn]] static void Raise() { throw EPlatformError(NoCapturePath); }
 };
 
 bool Offers(const TCaptureServices& offered, TGrabberKind kind) {
@@ -89,7 +89,8 @@ TGrabbers ChooseGrabbers(std::optional<TGrabberKind> forced) {
   };
   const bool windowKnown =
       plan.window == TGrabberKind::Screencopy || plan.window == TGrabberKind::KWin;
-  return {make(plan.desktop), make(plan.window), windowKnown};
+  return {make(plan.desktop), make(plan.window), windowKnown,
+          plan.desktop == TGrabberKind::None ? NoCapturePath : ""};
 }
 
 }  // namespace kapto

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/graphics/errors.h"
+#include "platform/screen_grabber.h"
+#include "platform/wayland/argb_picture.h"
 #include "platform/wayland/portal_picture.h"
 #include "platform/wayland/portal_screenshot.h"
 
@@ -43,13 +45,17 @@ TBitmapImage Grab(bool interactive, std::chrono::milliseconds timeout,
     case TPortalOutcome::Taken:
       return TakePortalPicture(answer.uri, area);
     case TPortalOutcome::Cancelled:
-      throw EPlatformError("The screenshot was cancelled.");
+      throw ECaptureCancelled("The screenshot was cancelled.");
     case TPortalOutcome::Ended:
       if (interactive) throw EPlatformError("The desktop could not take the screenshot.");
       throw EPlatformError(
           "The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop "
           "that keeps this permission (GNOME does), run once:\n" +
           AllowCommand);
+    case TPortalOutcome::Gone:
+      throw EPlatformError(
+          "The desktop portal left the session before it answered the screenshot request "
+          "(it may have stopped or crashed).");
     case TPortalOutcome::NoAnswer:
       break;
   }
@@ -89,9 +95,16 @@ TBitmapImage TPortalGrabber::GrabScreen(const TScreenArea& primary) {
 }
 
 // The user picks a window (or a screen, or an area) in the desktop's own
-// dialog; the picture is what the desktop returns.
+// dialog. A window taken with its border comes with the shadow around it,
+// translucent pixels that would show as black margins: the picture is the
+// box of the opaque ones, the window itself.
 TBitmapImage TPortalGrabber::GrabActiveWindow(const TScreenArea&) {
-  return Grab(true, pickerTimeout_, std::nullopt);
+  TBitmapImage picture = Grab(true, pickerTimeout_, std::nullopt);
+  const TArgbRows rows{picture.Bits().data(), picture.Width(), picture.Height(), picture.Stride(),
+                       TAlphaKind::Straight};
+  const TRect window = OpaqueBounds(rows);
+  if (window == Rect(0, 0, picture.Width(), picture.Height())) return picture;
+  return CopyArgb(rows, window);
 }
 
 }  // namespace kapto

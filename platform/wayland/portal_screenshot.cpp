@@ -1,8 +1,10 @@
 #include "platform/wayland/portal_screenshot.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QObject>
 #include <QRandomGenerator>
@@ -26,6 +28,7 @@ class TResponseSink : public QObject {
  public:
   explicit TResponseSink(QEventLoop& loop) : loop_(loop) {}
   bool answered = false;
+  bool gone = false;  // the portal left the bus
   uint code = 0;
   QVariantMap results;
 
@@ -34,6 +37,11 @@ class TResponseSink : public QObject {
     answered = true;
     code = responseCode;
     results = responseResults;
+    loop_.quit();
+  }
+
+  void OnPortalGone() {
+    gone = true;
     loop_.quit();
   }
 
@@ -122,9 +130,21 @@ TPortalAnswer AskPortalForScreenshot(const QDBusConnection& bus, bool interactiv
     other = std::make_unique<TResponseSubscription>(bus, handle, sink);
 
   if (!sink.answered) {
+    // The portal's name losing its owner: a portal that crashed or was
+    // stopped, whose dialog will never answer.
+    QDBusServiceWatcher watcher(PortalService, bus, QDBusServiceWatcher::WatchForUnregistration);
+    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &sink,
+                     &TResponseSink::OnPortalGone);
     QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (bus.interface()->isServiceRegistered(PortalService)) {
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+      // Gone before the watch began: an answer it sent is already queued.
+      loop.processEvents(QEventLoop::ExcludeUserInputEvents);
+      sink.gone = true;
+    }
   }
+  if (sink.gone && !sink.answered) return {TPortalOutcome::Gone, {}};
   if (!sink.answered) {
     // Ends the desktop's dialog, if it still shows one.
     QDBusConnection(bus).asyncCall(

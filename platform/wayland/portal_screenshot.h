@@ -13,6 +13,7 @@ enum class TPortalOutcome {
   Cancelled,  // response 1: the user cancelled
   Ended,      // response 2: refused, or ended some other way
   NoAnswer,   // no Response within the timeout (GNOME's unanswered permission dialog)
+  Gone,       // the portal left the bus before it answered
 };
 
 struct TPortalAnswer {
@@ -22,7 +23,8 @@ struct TPortalAnswer {
 
 // Asks the portal on `bus` for a screenshot; `interactive` lets the desktop
 // show its own picker. Waits for the answer at most `timeout`, handling
-// only non-user events meanwhile; a request left unanswered is closed.
+// only non-user events meanwhile; a request left unanswered is closed. A
+// portal that leaves the bus will never answer: the wait ends then.
 // Raises EPlatformError when no portal on the bus offers screenshots.
 TPortalAnswer AskPortalForScreenshot(const QDBusConnection& bus, bool interactive,
                                      std::chrono::milliseconds timeout);

@@ -5,6 +5,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +19,7 @@ namespace kapto {
 namespace {
 
 constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
+constexpr std::uint32_t kRunCommand = 0;
 constexpr std::uint32_t kGetTree = 4;
 constexpr int kAnswerSeconds = 5;
 
@@ -67,7 +71,24 @@ std::unique_ptr<TSwayIpc> TSwayIpc::OfSession() {
   return std::make_unique<TSwayIpc>(path);
 }
 
-std::string TSwayIpc::Tree() const { return Request(kGetTree, {}); }
+std::string TSwayIpc::Tree() const {
+  return Request(kGetTree, {});
+}
+
+// The answer holds one result per command: {"success": false, "error": ...}
+// for one that failed.
+void TSwayIpc::Command(const std::string& command) const {
+  const std::string answer = Request(kRunCommand, command);
+  const QJsonDocument results = QJsonDocument::fromJson(
+      QByteArray::fromRawData(answer.data(), static_cast<qsizetype>(answer.size())));
+  for (const auto& result : results.array()) {
+    if (result.toObject().value("success").toBool()) continue;
+    throw EPlatformError("sway refused \"" + command +
+                         "\": " + result.toObject().value("error").toString().toStdString());
+  }
+  if (!results.isArray() || results.array().isEmpty())
+    throw EPlatformError("sway gave no answer to \"" + command + "\"");
+}
 
 // A message is the magic, the payload's length and the message type (both
 // 32-bit, in this machine's byte order), then the payload; the answer has

@@ -1,4 +1,5 @@
-// A client of sway's IPC socket ($SWAYSOCK): asks for the layout tree.
+// A client of sway's IPC socket ($SWAYSOCK): asks for the layout tree and
+// runs commands.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,9 @@ class TSwayIpc {
   // The layout tree as JSON. Raises EPlatformError when sway cannot be
   // reached or does not answer.
   std::string Tree() const;
+  // Runs `command` (sway's command language, criteria first). Raises
+  // EPlatformError as Tree() does, and when sway refuses the command.
+  void Command(const std::string& command) const;
 
  private:
   std::string Request(std::uint32_t type, const std::string& payload) const;

@@ -42,8 +42,7 @@ QJsonArray Children(const QJsonObject& node) {
 TRect Frame(const QJsonObject& window, const QJsonObject& parent) {
   TRect frame = RectOf(window, "rect");
   int titles = 1;
-  if (window.value("type").toString() == "con" &&
-      parent.value("layout").toString() == "stacked")
+  if (window.value("type").toString() == "con" && parent.value("layout").toString() == "stacked")
     titles = static_cast<int>(parent.value("nodes").toArray().size());
   frame.top -= RectOf(window, "deco_rect").Height() * titles;
   return frame;
@@ -68,13 +67,15 @@ bool FindFocused(const QJsonObject& node, const QJsonObject& parent, QJsonObject
   return false;
 }
 
-bool FindVisible(const QJsonObject& node, long long pid) {
-  if (IsWindow(node) && node.value("visible").toBool() &&
-      node.value("pid").toInteger() == pid)
-    return true;
+// The first window of `pid` on screen (of type `type` when one is given).
+std::optional<QJsonObject> FindVisible(const QJsonObject& node, long long pid,
+                                       const QString& type = {}) {
+  if (IsWindow(node) && node.value("visible").toBool() && node.value("pid").toInteger() == pid &&
+      (type.isEmpty() || node.value("type").toString() == type))
+    return node;
   for (const auto& child : Children(node))
-    if (FindVisible(child.toObject(), pid)) return true;
-  return false;
+    if (auto found = FindVisible(child.toObject(), pid, type)) return found;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -94,7 +95,13 @@ std::optional<TWindowFrame> FocusedFrame(const std::string& tree) {
 }
 
 bool ShowsWindowOf(const std::string& tree, long long pid) {
-  return FindVisible(ParseTree(tree), pid);
+  return FindVisible(ParseTree(tree), pid).has_value();
+}
+
+std::optional<long long> ShownFloatingWindowOf(const std::string& tree, long long pid) {
+  const auto window = FindVisible(ParseTree(tree), pid, QStringLiteral("floating_con"));
+  if (!window) return std::nullopt;
+  return window->value("id").toInteger();
 }
 
 }  // namespace kapto

@@ -23,4 +23,8 @@ std::optional<TWindowFrame> FocusedFrame(const std::string& tree);
 // Whether a window of process `pid` is on screen.
 bool ShowsWindowOf(const std::string& tree, long long pid);
 
+// The id of the floating window of process `pid` that is on screen; none
+// when it has none.
+std::optional<long long> ShownFloatingWindowOf(const std::string& tree, long long pid);
+
 }  // namespace kapto

@@ -1,6 +1,5 @@
 #include "platform/wayland/wayland_screen_grabber.h"
 
-#include <string_view>
 #include <utility>
 
 #include "platform/screen_composition.h"
@@ -21,23 +20,13 @@ TBitmapImage TWaylandScreenGrabber::GrabAllScreens() {
   return TScreenGrabber::GrabAllScreens();
 }
 
-// The portal says a cancel in words only; it is the user's choice, told
-// apart from failures here.
 TBitmapImage TWaylandScreenGrabber::GrabActiveWindow(const TScreenArea& primary) {
-  try {
-    return grabbers_.window->GrabActiveWindow(primary);
-  } catch (const ECaptureCancelled&) {
-    throw;
-  } catch (const EPlatformError& e) {
-    if (std::string_view(e.what()) == "The screenshot was cancelled.")
-      throw ECaptureCancelled(e.what());
-    throw;
-  }
+  return grabbers_.window->GrabActiveWindow(primary);
 }
 
 TCaptureAbilities TWaylandScreenGrabber::Abilities() const {
   const std::string noPointer = grabbers_.desktop->NoPointer();
-  return {grabbers_.windowKnown, noPointer.empty(), noPointer};
+  return {grabbers_.windowKnown, noPointer.empty(), noPointer, grabbers_.unavailable};
 }
 
 void TWaylandScreenGrabber::IncludePointer(bool include) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/wayland/compositor_grabber.h"
 
@@ -17,6 +18,9 @@ struct TGrabbers {
   // Whether `window` names the focused window itself rather than asking
   // the user to pick one.
   bool windowKnown = false;
+  // Why no picture can be taken, on a desktop that offers no way; empty
+  // otherwise.
+  std::string unavailable;
 };
 
 class TWaylandScreenGrabber final : public TScreenGrabber {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -16,11 +17,41 @@ namespace {
 
 constexpr HWND kFocusedWindow = 1;
 
+std::string Criteria(long long id) {
+  return "[con_id=" + std::to_string(id) + "] ";
+}
+
+// The program's floating window, moved to the scratchpad; none when it is
+// not floating (a tiled window goes back into the layout wherever it is
+// mapped) or sway would not move it.
+std::optional<long long> SetAsideOnSway(const TSwayIpc& sway) {
+  try {
+    const std::optional<long long> window = ShownFloatingWindowOf(sway.Tree(), getpid());
+    if (window) sway.Command(Criteria(*window) + "move scratchpad");
+    return window;
+  } catch (const EPlatformError&) {
+    return std::nullopt;
+  }
+}
+
+// Whether the window is back, shown from the scratchpad where it was.
+bool BringBackOnSway(const TSwayIpc& sway, long long window) {
+  try {
+    // A scratchpad window already on the screen would be put away again.
+    if (!ShowsWindowOf(sway.Tree(), getpid())) sway.Command(Criteria(window) + "scratchpad show");
+    return true;
+  } catch (const EPlatformError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 TWaylandWindowSystem::TWaylandWindowSystem(std::unique_ptr<TScreenGrabber> grabber,
                                            std::unique_ptr<TSwayIpc> sway)
-    : grabber_(std::move(grabber)), sway_(std::move(sway)) {}
+    : grabber_(std::move(grabber)),
+      sway_(std::move(sway)),
+      kwin_(sway_ == nullptr ? TKWinWindowScript::OfSession() : nullptr) {}
 
 int TWaylandWindowSystem::Width() const {
   return lastWidth_ >= 0 ? lastWidth_ : Primary().layout.Width();
@@ -52,12 +83,33 @@ void TWaylandWindowSystem::Sleep(unsigned milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+void TWaylandWindowSystem::CheckCanCapture() {
+  const std::string unavailable = grabber_->Abilities().unavailable;
+  if (!unavailable.empty()) throw EPlatformError(unavailable);
+}
+
 void TWaylandWindowSystem::HideWindow(HWND, const std::function<void()>& hide) {
-  hide();
-  if (sway_ == nullptr) return;
+  if (kwin_ != nullptr) {
+    minimisedOnKWin_ = kwin_->Minimise();
+    if (!minimisedOnKWin_) hide();
+    return;
+  }
+  if (sway_ == nullptr) {
+    hide();
+    return;
+  }
+  setAside_ = SetAsideOnSway(*sway_);
+  if (!setAside_) hide();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
   while (ShowsWindowOf(sway_->Tree(), getpid()) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void TWaylandWindowSystem::ShowWindow(HWND, const std::function<void()>& show) {
+  if (std::exchange(minimisedOnKWin_, false) && kwin_->Restore()) return;
+  const std::optional<long long> aside = std::exchange(setAside_, std::nullopt);
+  if (aside && BringBackOnSway(*sway_, *aside)) return;
+  show();
 }
 
 }  // namespace kapto

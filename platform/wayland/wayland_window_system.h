@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "platform/wayland/kwin_window_script.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wayland_screen_grabber.h"
 #include "platform/window_system.h"
@@ -32,9 +34,14 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
   HWND GetForegroundWindow() override;
   std::unique_ptr<TDC> GetWindowDC(HWND window) override;
   void Sleep(unsigned milliseconds) override;
+  void CheckCanCapture() override;
   // On sway, waits until its tree no longer shows a window of this
-  // program's (at most one second).
+  // program's (at most one second). sway and KWin centre a window mapped
+  // anew: there a floating window goes to sway's scratchpad instead, and on
+  // KWin the window is minimised, both of which keep its place, and
+  // ShowWindow brings it back from there.
   void HideWindow(HWND window, const std::function<void()>& hide) override;
+  void ShowWindow(HWND window, const std::function<void()>& show) override;
 
   TScreenGrabber& Grabber() override { return *grabber_; }
 
@@ -43,10 +50,13 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
 
   std::unique_ptr<TScreenGrabber> grabber_;
   std::unique_ptr<TSwayIpc> sway_;
+  std::unique_ptr<TKWinWindowScript> kwin_;  // outside KWin, none
   TDeviceFormat format_ = TDeviceFormat::TrueColor32();
   int lastWidth_ = -1;
   int lastHeight_ = -1;
   TBitmapImage windowPicture_;
+  std::optional<long long> setAside_;  // the sway window HideWindow set aside
+  bool minimisedOnKWin_ = false;
 };
 
 }  // namespace kapto

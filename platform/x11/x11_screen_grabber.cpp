@@ -33,8 +33,9 @@ TBitmapImage TX11ScreenGrabber::GrabActiveWindow(const TScreenArea&) {
 }
 
 TCaptureAbilities TX11ScreenGrabber::Abilities() const {
-  if (windows_.PointerShown()) return {true, true, ""};
-  return {true, false, "the X server offers no pointer picture (XFixes) for this screen's depth"};
+  if (windows_.PointerShown()) return {true, true, "", ""};
+  return {true, false, "the X server offers no pointer picture (XFixes) for this screen's depth",
+          ""};
 }
 
 void TX11ScreenGrabber::IncludePointer(bool include) {

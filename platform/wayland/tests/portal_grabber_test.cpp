@@ -119,6 +119,32 @@ TEST_F(PortalGrabberTest, WindowIsWhatTheUserPickedInTheDesktopsDialog) {
   EXPECT_TRUE(Log().contains(QStringLiteral("screenshot interactive=True")));
 }
 
+// A window taken with its border comes with the shadow around it: pixels
+// of little or no alpha, which would show as a black margin. The picture is
+// the box of the opaque pixels, a translucent rounded corner inside it kept
+// with its own colour.
+TEST_F(PortalGrabberTest, WindowFromThePickerLosesItsTranslucentShadow) {
+  QImage picked(20, 14, QImage::Format_ARGB32);
+  picked.fill(qRgba(0, 0, 0, 0));
+  const QRect window(3, 2, 13, 7);
+  const QImage inside = Pattern(window.width(), window.height(), QImage::Format_ARGB32);
+  for (int y = 0; y < picked.height(); ++y)
+    for (int x = 0; x < picked.width(); ++x)
+      if (window.contains(x, y))
+        picked.setPixel(x, y, inside.pixel(x - window.x(), y - window.y()));
+      else if (window.adjusted(-1, -1, 1, 1).contains(x, y))
+        picked.setPixel(x, y, qRgba(0, 0, 0, 80));              // the shadow's darkest ring
+  picked.setPixel(window.topLeft(), qRgba(200, 100, 50, 128));  // a rounded corner
+  const QString file = Saved(picked);
+  auto portal = Portal(QStringLiteral("0"), QUrl::fromLocalFile(file).toString());
+  ExpectPicture(grabber_.GrabActiveWindow({"TEST-1", Rect(0, 0, 640, 480)}), picked, window);
+}
+
+TEST_F(PortalGrabberTest, ACancelInThePickerIsTheUsersChoiceNotAFailure) {
+  auto portal = Portal(QStringLiteral("1"));
+  EXPECT_THROW(grabber_.GrabActiveWindow({"TEST-1", Rect(0, 0, 640, 480)}), ECaptureCancelled);
+}
+
 struct FailureCase {
   const char* name;
   bool window;

@@ -1,0 +1,114 @@
+#!/usr/bin/python3
+"""End-to-end tests of what a capture does to kapto's own window on a
+private headless sway desktop: where the window comes back, and a desktop
+it cannot capture at all.
+
+    sway_e2e.py --kapto PATH --plain-window PATH TEST
+
+Each TEST starts its own sway session (see wayland_session.py).
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kapto_wayland_e2e import FLOAT_KAPTO, Run, check, x_windows  # noqa: E402
+from wayland_session import Failure, WaylandSession, wait_for  # noqa: E402
+
+PLACE = (420, 300)  # away from the centre, where sway puts a window mapped anew
+
+
+def place(r):
+    """Where kapto's frame (title bar included) is."""
+    return r.s.frame(r.main_view())[:2]
+
+
+def test_capture_keeps_the_place(r):
+    """A floating window moved by the user comes back where it was after a
+    desktop and a window capture, not re-centred."""
+    r.start_plain_window((40, 50))
+    r.start_kapto()
+    r.s.command("[app_id=kapto] move position %d %d" % PLACE)
+    wait_for("kapto in place", lambda: place(r) == PLACE)
+    before = place(r)
+    for entry in ("Get Desktop", "Get Window"):
+        r.capture(entry)
+        wait_for("kapto back at %s after %s (it is at %s)" % (before, entry, place(r)),
+                 lambda: place(r) == before, timeout=5)
+
+
+# A session bus that can start no service: the system's own session bus
+# config lists /usr/share/dbus-1/services whatever XDG_DATA_DIRS says, and
+# from there a portal that cannot work here would be started on demand.
+BARE_BUS = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%s</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>%s</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/> <allow eavesdrop="true"/> <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def bare_bus(s):
+    """The address of a new session bus with no services to start."""
+    folder = os.path.join(s.root, "bare-bus")
+    os.makedirs(os.path.join(folder, "services"))
+    config = os.path.join(folder, "bus.conf")
+    with open(config, "w") as f:
+        f.write(BARE_BUS % (folder, os.path.join(folder, "services")))
+    bus = s.start(["dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"],
+                  name="bare-bus", stdout=subprocess.PIPE)
+    return bus.stdout.readline().decode().strip()
+
+
+def test_no_capture_path_is_said_without_hiding(r):
+    """Qt on Xwayland, whose own Wayland connection reaches no compositor,
+    and a session bus with no portal or KWin: no capture path, known since
+    start-up. Capture > DeskTop says so at once, and the window never
+    leaves the screen."""
+    x = {"DISPLAY": r.s.xwayland_display}
+    r.kapto = r.s.start([r.args.kapto], env=dict(
+        x, QT_QPA_PLATFORM="xcb", WAYLAND_DISPLAY=os.path.join(r.s.root, "no-compositor"),
+        DBUS_SESSION_BUS_ADDRESS=bare_bus(r.s)))
+    main = wait_for("kapto's X window", lambda: x_windows(r, x))
+    r.s.run(["xdotool", "windowfocus", "--sync", main[0], "key", "alt+e", "Right", "Return"],
+            env=x)
+
+    def report():
+        shown = x_windows(r, x)
+        check(all(w in shown for w in main), "kapto's window left the screen")
+        return [w for w in shown if w not in main]
+    wait_for("the error report", report, interval=0.02)
+    check(r.kapto.poll() is None, "kapto ended")
+
+
+TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
+SESSION = {"capture_keeps_the_place": dict(sway_config=FLOAT_KAPTO),
+           "no_capture_path_is_said_without_hiding": dict(xwayland=True, tray=False)}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--kapto", required=True)
+    parser.add_argument("--plain-window", required=True)
+    parser.add_argument("test", choices=sorted(TESTS))
+    args = parser.parse_args()
+    with WaylandSession(**SESSION[args.test]) as s:
+        try:
+            TESTS[args.test](Run(args, s))
+        except Failure:
+            s.grim(os.path.join(os.getcwd(), "sway-e2e-%s-failure.png" % args.test))
+            sys.stderr.write(s.logs())
+            raise
+    print("passed:", args.test)
+
+
+if __name__ == "__main__":
+    main()
