@@ -123,9 +123,19 @@ class Picker:
     def open_picker(self):
         """Capture > Window from kapto's keyboard; returns once the picker
         is on the screen."""
-        self.d.key("Alt_L+e", "Right", "Down", "Return")
-        wait_for("the portal's picker", lambda: picker_shown(self.d.screenshot(
-            os.path.join(self.d.root, "picker.png"))))
+        # On a loaded machine the compositor now and then drops the first
+        # key, and the rest opens another of kapto's menus' commands (its
+        # print dialog): close whatever opened and choose again.
+        for attempt in range(3):
+            self.d.key("Alt_L+e", "Right", "Down", "Return")
+            try:
+                wait_for("the portal's picker", lambda: picker_shown(self.d.screenshot(
+                    os.path.join(self.d.root, "picker.png"))), timeout=30)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+                self.d.key("Escape")
         self.d.steady_screen(os.path.join(self.d.root, "picker.png"))
 
     def copied_picture(self):
