@@ -1,6 +1,8 @@
 #include "platform/qt/qt_form_window.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace kapto {
 
@@ -15,6 +17,11 @@ void TQtFormWindow::Hide() {
     return;
   }
   windows_.HideWindow(static_cast<HWND>(window_.winId()), hide);
+}
+
+void TQtFormWindow::ShowStatus(const std::string& text) {
+  if (auto* main = qobject_cast<QMainWindow*>(&window_))
+    main->statusBar()->showMessage(QString::fromStdString(text));
 }
 
 void TQtFormWindow::ProcessMessages() {

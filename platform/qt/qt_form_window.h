@@ -17,6 +17,8 @@ class TQtFormWindow final : public TFormWindow {
   void Hide() override;
   void Show() override { window_.show(); }
   void ProcessMessages() override;
+  // In the status bar of a main window; nothing for another widget.
+  void ShowStatus(const std::string& text) override;
 
  private:
   QWidget& window_;
