@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWindow>
 
@@ -49,9 +50,12 @@ TAboutBox::TAboutBox(QWidget* owner)
   Version = AddLabel(panel, "Version", tr("Version 2.0"), {152, 40, 120, 16});
   Copyright = AddLabel(panel, "Copyright", tr("Copyright \u00a9 Varnel"), {152, 64, 112, 26});
   Copyright->setWordWrap(true);
-  Comments = AddLabel(panel, "Comments",
-                      tr("Write to kapto@varnel.example\nor visit varnel.example/kapto"),
-                      {32, 120, 203, 26});
+  // The addresses the package gives too (app/CMakeLists.txt); the home page
+  // without its scheme, as people write it.
+  const QString homepage = QString(KAPTO_HOMEPAGE_URL).remove(QRegularExpression("^https?://"));
+  Comments =
+      AddLabel(panel, "Comments", tr("Write to %1\nor visit %2").arg(KAPTO_CONTACT_EMAIL, homepage),
+               {32, 120, 203, 26});
   Comments->setWordWrap(true);
 
   OKButton = new QPushButton(tr("OK"), this);
