@@ -62,8 +62,13 @@ void LoadPlacement(TRegistry& registry, TPlacementWindow& window) {
       {"Height", &wanted.height},
       {"Width", &wanted.width},
   };
-  for (const auto& [name, field] : values)
-    if (const auto value = ReadInteger(registry, name)) *field = *value;
+  bool found = false;
+  for (const auto& [name, field] : values) {
+    if (const auto value = ReadInteger(registry, name)) {
+      *field = *value;
+      found = true;
+    }
+  }
   wanted.width = std::max(wanted.width, window.MinimumWidth());
   wanted.height = std::max(wanted.height, window.MinimumHeight());
   try {
@@ -71,6 +76,8 @@ void LoadPlacement(TRegistry& registry, TPlacementWindow& window) {
   } catch (const std::exception&) {
     // Nothing was written; reading reports nothing.
   }
+  // Nothing stored: the window keeps the bounds it was made with.
+  if (!found) return;
   const TOuterBounds fitted = FitOnScreen(wanted, window.WorkAreas(), window.PositionKnown());
   window.SetTop(fitted.top);
   window.SetLeft(fitted.left);

@@ -40,8 +40,8 @@ inline constexpr const char* kPlacementKey = "Software\\Varnel\\kapto";
 
 // Reads the stored values, each on its own: one that is missing, not text or
 // not an integer leaves that edge or size as it is. The bounds they ask for
-// are fitted onto a screen that exists now (FitOnScreen) and applied.
-// Reports nothing.
+// are fitted onto a screen that exists now (FitOnScreen) and applied; with
+// none stored the window keeps its bounds. Reports nothing.
 void LoadPlacement(TRegistry& registry, TPlacementWindow& window);
 
 // Writes the current bounds unless the window is maximised; where the

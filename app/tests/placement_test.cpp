@@ -86,7 +86,10 @@ const std::string kIntMax = "2147483647";
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadPlacementTest,
     ::testing::Values(
-        LoadCase{"NoKey", {}, "", kForm}, LoadCase{"AllValues", kAll, "", {20, 10, 400, 500}},
+        LoadCase{"NoKey", {}, "", kForm},
+        // Nothing stored: the form's bounds, even partly off a small screen.
+        LoadCase{"NoKeyOnASmallScreen", {}, "", kForm, {{0, 0, 800, 600}}},
+        LoadCase{"AllValues", kAll, "", {20, 10, 400, 500}},
         // What a Wayland session stores: the size alone.
         LoadCase{
             "SizeWithoutPosition", {{"Height", "520"}, {"Width", "700"}}, "", {123, 369, 520, 700}},
