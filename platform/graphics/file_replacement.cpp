@@ -45,6 +45,12 @@ std::string TempName(const std::filesystem::path& target) {
   return (target.parent_path() / ("." + base + "." + suffix)).string();
 }
 
+// Raises "Cannot create file %s" with what the system said (`error`, taken
+// before anything else can change errno).
+[[noreturn]] void Refuse(const std::string& path, int error) {
+  throw EFCreateError(ExpandFileName(path), error);
+}
+
 }  // namespace
 
 TFileReplacement::TFileReplacement(const std::string& path) : path_(path) {
@@ -54,19 +60,19 @@ TFileReplacement::TFileReplacement(const std::string& path) : path_(path) {
   const bool exists = ::stat(target_.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
     fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw EFCreateError(ExpandFileName(path_), errno);
+    if (fd_ < 0) Refuse(path_, errno);
     return;
   }
   // A file the user may not write stays refused, as a plain create refuses it.
-  if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
-    throw EFCreateError(ExpandFileName(path_), errno);
+  if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Refuse(path_, errno);
   do {
     temp_ = TempName(target_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd_ < 0 && errno == EEXIST);
   if (fd_ < 0) {
+    const int error = errno;
     temp_.clear();
-    throw EFCreateError(ExpandFileName(path_), errno);
+    Refuse(path_, error);
   }
   if (!exists) return;
   struct stat fresh {};
@@ -96,8 +102,10 @@ void TFileReplacement::Commit() {
   if (temp_.empty()) {
     const int fd = fd_;
     fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0)
-      throw EStreamError("Stream write error", ExpandFileName(path_), errno);
+    if (fd >= 0 && ::close(fd) != 0) {
+      const int error = errno;
+      throw EStreamError("Stream write error", ExpandFileName(path_), error);
+    }
     return;
   }
   // Flushed before the rename, so that a crash leaves the old file or the
