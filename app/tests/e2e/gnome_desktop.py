@@ -39,7 +39,7 @@ SCREEN = (1024, 768)
 FOCUSED_APP_MENU = (100, 0, 300, 32)
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "Up": 0xff52,
            "Right": 0xff53, "Down": 0xff54, "space": 0x20, "Control_L": 0xffe3,
-           "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb}
+           "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb, "F8": 0xffc5}
 KEY_PACE = 0.04  # seconds between key events
 PERMISSION_STORE = ("org.freedesktop.impl.portal.PermissionStore",
                     "/org/freedesktop/impl/portal/PermissionStore",

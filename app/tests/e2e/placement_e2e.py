@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """End-to-end tests of the window placement read from kapto.conf: what a
 damaged settings file does on X11 (Xvfb with openbox), and the size kept
-between runs on KWin (where, as on every Wayland desktop, only the size is
-stored). Run with the system's python3 (KWin's desktop needs python3-gi).
+between runs on KWin and GNOME (where, as on every Wayland desktop, only
+the size is stored). Run with the system's python3 (their desktops need
+python3-gi).
 
     placement_e2e.py --kapto PATH TEST
 
@@ -139,9 +140,34 @@ def test_size_kept_on_kwin(kapto):
         check(again == stored, "second exit stored %r, first %r" % (again, stored))
 
 
+def test_size_kept_on_gnome(kapto):
+    """Resized on GNOME with the keyboard (mutter's Alt+F8) and closed from
+    its menu, kapto stores a size; started again and closed, it stores the
+    same size: it came back at it."""
+    from gnome_desktop import GnomeDesktop
+    with GnomeDesktop(permission="yes") as d:
+        settings = os.path.join(d.env["XDG_CONFIG_HOME"], "Varnel", "kapto.conf")
+
+        def run(resize):
+            d.start_kapto(kapto)
+            if resize:
+                d.key("Alt_L+F8", *(["Right"] * 12 + ["Down"] * 8), "Return")
+            d.key("Alt_L+f", "x")
+            check(d.kapto.wait(15) == 0, "kapto ended badly")
+            return dict(line.split("=", 1) for line in open(settings).read().split()
+                        if "=" in line)
+
+        check(not os.path.exists(settings), "a settings file before the first start")
+        first = run(resize=True)
+        check(sorted(first) == ["Height", "Width"] and (first["Width"], first["Height"])
+              != ("483", "340"), "first exit stored %r" % first)
+        again = run(resize=False)
+        check(again == first, "second exit stored %r, first %r" % (again, first))
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 # The tests that start a desktop of their own; the others get Xvfb with openbox.
-OWN_DESKTOP = {"size_kept_on_kwin"}
+OWN_DESKTOP = {"size_kept_on_kwin", "size_kept_on_gnome"}
 
 
 def main():
