@@ -1,10 +1,11 @@
-// The program entry. Arguments other than --help and --version are ignored.
+// The program entry: a capture from the command line, or the main window.
 #include <QApplication>
 #include <exception>
 #include <memory>
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/command_line_capture.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
 #include "app/window_system_choice.h"
@@ -15,7 +16,10 @@
 #include "platform/qt/settings_registry.h"
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = kapto::HandleCommandLine(argc, argv)) return *status;
+  const kapto::TCommandLine commandLine = kapto::HandleCommandLine(argc, argv);
+  if (commandLine.status) return *commandLine.status;
+  if (commandLine.capture) return kapto::RunCommandLineCapture(*commandLine.capture, argc, argv);
+  if (commandLine.listScreens) return kapto::ListScreens(argc, argv);
   // Runs while Qt loads its platform plugin; the window's first text needs it.
   kapto::TFontConfigWarmUp fonts;
   // The menu bar is the window's own, as the form describes it; asking the
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
   kapto::TSettingsRegistry registry;
 
   kapto::TSDIAppForm form({windows, clipboard, registry, help});
+  form.SetCaptureSource(windows.Grabber());
   form.Loaded();
   form.show();
   return QApplication::exec();

@@ -25,6 +25,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   BuildPopupMenus();
   BuildMenus();
   BuildToolBar();
+  BuildCaptureModes();
 
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName("ScrollBox1");
@@ -151,6 +152,15 @@ void TSDIAppForm::DeskTop1Click() {
 }
 void TSDIAppForm::Window1Click() {
   picture_->Window1Click();
+}
+void TSDIAppForm::Region1Click() {
+  picture_->Region1Click();
+}
+void TSDIAppForm::AllScreens1Click() {
+  picture_->AllScreens1Click();
+}
+void TSDIAppForm::ScreenClick(const std::string& name) {
+  picture_->ScreenClick(name);
 }
 void TSDIAppForm::ToolButton6Click() {
   picture_->ToolButton6Click();

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/capture_settings.h"
 #include "app/output_commands.h"
 #include "picture/picture_commands.h"
 #include "platform/help.h"
@@ -42,6 +44,11 @@ class TSDIAppForm : public QMainWindow {
   explicit TSDIAppForm(TSDIAppPlatform platform);
   ~TSDIAppForm() override;
 
+  // The grabber of the captures beyond Desktop and Window (Region, All
+  // Screens, Screen), whose abilities decide the Pointer item; the stored
+  // Delay and Pointer settings are read now.
+  void SetCaptureSource(TScreenGrabber& grabber);
+
   // Ends the creation before the window is first shown: FormCreate now, the
   // window's and the tray's icons once the window is on the screen.
   void Loaded();
@@ -65,6 +72,9 @@ class TSDIAppForm : public QMainWindow {
   // Picture handlers.
   virtual void DeskTop1Click();
   virtual void Window1Click();
+  virtual void Region1Click();
+  virtual void AllScreens1Click();
+  virtual void ScreenClick(const std::string& name);
   virtual void ToolButton6Click();
   virtual void ToolButton7Click();
   virtual void ToolButton12Click();
@@ -106,6 +116,11 @@ class TSDIAppForm : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   void BuildPopupMenus();
+  // Region, All Screens, Screen, Delay and Pointer in the Capture menu and
+  // the tray's pop-up (capture_modes_menu.cpp).
+  void BuildCaptureModes();
+  void FillScreenMenu(QMenu* menu);
+  void ApplyCaptureSettings(const TCaptureSettings& settings);
   QAction* AddCommand(QWidget* menu, const char* component, const QString& caption,
                       const QString& hint, void (TSDIAppForm::*handler)());
 
@@ -119,6 +134,10 @@ class TSDIAppForm : public QMainWindow {
   std::unique_ptr<TActionState> crop1_;
   std::unique_ptr<TPictureCommands> picture_;
   TTrayIcon* trayIcon_ = nullptr;
+  TScreenGrabber* grabber_ = nullptr;
+  TCaptureSettings captureSettings_;
+  QAction* pointer1_ = nullptr;
+  std::vector<QAction*> delayItems_;
   bool iconsPending_ = false;  // until the window is first painted
 };
 

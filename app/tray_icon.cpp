@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
-#include "app/native_wayland.h"
+#include "app/window_system_choice.h"
 
 namespace kapto {
 
@@ -22,6 +22,7 @@ void TTrayIcon::SetActive(bool value) {
     if (area_ == TNotificationArea::Unusable) throw ETrayError(kTrayErrorText);
     if (area_ == TNotificationArea::None) return;
     icon_ = std::make_unique<QSystemTrayIcon>(picture_);
+    icon_->setToolTip(hint_);
     icon_->setContextMenu(&popupMenu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, &TTrayIcon::Activated);
   }
@@ -30,7 +31,7 @@ void TTrayIcon::SetActive(bool value) {
 }
 
 void TTrayIcon::RestoreApplication() {
-  if (NativeWayland() && window_.isVisible()) {
+  if (IsWaylandSession() && window_.isVisible()) {
     // The desktop may have minimised the window without telling; only a
     // window mapped anew is sure to come back.
     window_.hide();
@@ -103,6 +104,11 @@ bool TTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void TTrayIcon::SetHint(const QString& text) {
+  hint_ = text;
+  if (icon_) icon_->setToolTip(text);
 }
 
 }  // namespace kapto

@@ -43,6 +43,9 @@ class TTrayIcon final : public QObject {
   // Brings the main window back, at its former position and size.
   void RestoreApplication();
 
+  // The icon's tooltip (the hint text, empty as the form describes it).
+  void SetHint(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,6 +62,7 @@ class TTrayIcon final : public QObject {
   QPointer<QWindow> iconWindow_;  // the icon's own window in an XEmbed tray
   bool active_ = false;
   bool hiddenInTray_ = false;
+  QString hint_;
 };
 
 }  // namespace kapto

@@ -5,13 +5,13 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/native_wayland.h"
+#include "app/window_system_choice.h"
 #include "platform/qt/shown_frame.h"
 
 namespace kapto {
 
 TWindowBounds::TWindowBounds(QWidget& window, TWindowSystem& windows)
-    : window_(window), windows_(windows), positionKnown_(!NativeWayland()) {
+    : window_(window), windows_(windows), positionKnown_(!IsWaylandSession()) {
   // The native window is made at the first show, with the size set by then;
   // its expose events are watched from there.
   window_.installEventFilter(this);

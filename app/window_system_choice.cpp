@@ -7,23 +7,44 @@
 
 #include "platform/graphics/errors.h"
 #include "platform/wayland/grabber_choice.h"
+#include "platform/wayland/wayland_window_system.h"
 #include "platform/x11/x11_window_system.h"
 
 namespace kapto {
 
 namespace {
 
-// The primary screen as Qt knows it; the compositor's output of the same name.
-TScreenArea PrimaryScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) throw EPlatformError("Cannot capture the screen: there is no screen");
-  const double scale = screen->devicePixelRatio();
-  const QRect g = screen->geometry();
-  const auto device = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
-  return {screen->name().toStdString(),
-          Rect(device(g.left()), device(g.top()), device(g.left() + g.width()),
-               device(g.top() + g.height())),
-          scale};
+// The screens as Qt knows them, in device pixels; the compositor's outputs
+// of the same names.
+std::vector<TScreenArea> QtScreens() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  std::vector<TScreenArea> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const double scale = screen->devicePixelRatio();
+    const QRect g = screen->geometry();
+    const auto device = [scale](int v) { return static_cast<int>(v * scale + 0.5); };
+    screens.push_back({screen->name().toStdString(),
+                       Rect(device(g.left()), device(g.top()), device(g.left() + g.width()),
+                            device(g.top() + g.height())),
+                       scale, screen == primary});
+  }
+  if (screens.empty()) throw EPlatformError("Cannot capture the screen: there is no screen");
+  return screens;
+}
+
+std::optional<TGrabberKind> ForcedGrabber(std::optional<TCaptureChoice> choice) {
+  if (!choice) return std::nullopt;
+  switch (*choice) {
+    case TCaptureChoice::Screencopy:
+      return TGrabberKind::Screencopy;
+    case TCaptureChoice::KWin:
+      return TGrabberKind::KWin;
+    case TCaptureChoice::Portal:
+      return TGrabberKind::Portal;
+    case TCaptureChoice::X11:
+      break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -35,12 +56,36 @@ bool IsWaylandSession(std::string_view qtPlatform, const char* waylandDisplay,
   return sessionType != nullptr && std::string_view(sessionType) == "wayland";
 }
 
+bool IsWaylandSession() {
+  std::string platform = QGuiApplication::platformName().toStdString();
+  if (platform.empty() && std::getenv("QT_QPA_PLATFORM") != nullptr)
+    platform = std::getenv("QT_QPA_PLATFORM");
+  return IsWaylandSession(platform, std::getenv("WAYLAND_DISPLAY"),
+                          std::getenv("XDG_SESSION_TYPE"));
+}
+
+std::optional<TCaptureChoice> ForcedCapture(const char* value) {
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  const std::string_view v(value);
+  if (v == "x11") return TCaptureChoice::X11;
+  if (v == "screencopy") return TCaptureChoice::Screencopy;
+  if (v == "kwin") return TCaptureChoice::KWin;
+  if (v == "portal") return TCaptureChoice::Portal;
+  throw EPlatformError("KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not \"" +
+                       std::string(v) + "\"");
+}
+
+bool CapturesThroughWayland() {
+  const std::optional<TCaptureChoice> forced = ForcedCapture(std::getenv("KAPTO_CAPTURE"));
+  return forced ? *forced != TCaptureChoice::X11 : IsWaylandSession();
+}
+
 std::unique_ptr<TDesktopWindowSystem> OpenWindowSystem() {
-  if (IsWaylandSession(QGuiApplication::platformName().toStdString(),
-                       std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE")))
-    return std::make_unique<TWaylandWindowSystem>(ChooseGrabbers(), PrimaryScreen,
-                                                  TSwayIpc::OfSession());
-  return std::make_unique<TX11WindowSystem>();
+  const std::optional<TCaptureChoice> forced = ForcedCapture(std::getenv("KAPTO_CAPTURE"));
+  if (!CapturesThroughWayland()) return std::make_unique<TX11WindowSystem>();
+  return std::make_unique<TWaylandWindowSystem>(
+      std::make_unique<TWaylandScreenGrabber>(ChooseGrabbers(ForcedGrabber(forced)), QtScreens),
+      TSwayIpc::OfSession());
 }
 
 }  // namespace kapto

@@ -1,10 +1,13 @@
 // The window-system backend the program runs on, picked once at start-up:
 // Wayland in a Wayland session (also when Qt was forced onto X11 through
 // Xwayland, whose root window holds none of the Wayland windows), X11
-// otherwise.
+// otherwise. The backend brings the session's screen grabber; the
+// environment variable KAPTO_CAPTURE (x11, screencopy, kwin or portal)
+// forces one, for tests and support.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/window_system.h"
@@ -16,9 +19,21 @@ namespace kapto {
 // (`waylandDisplay` and `sessionType` may be null).
 bool IsWaylandSession(std::string_view qtPlatform, const char* waylandDisplay,
                       const char* sessionType);
+// The program's one answer to that, for this process: Qt's platform once
+// the application object has chosen it, QT_QPA_PLATFORM before.
+bool IsWaylandSession();
+
+enum class TCaptureChoice { X11, Screencopy, KWin, Portal };
+// KAPTO_CAPTURE's value; nothing when unset or empty. Raises
+// EPlatformError naming the variable when it holds anything else.
+std::optional<TCaptureChoice> ForcedCapture(const char* value);
+
+// Whether the pictures come from a Wayland compositor: as KAPTO_CAPTURE
+// says, else in a Wayland session. Raises as ForcedCapture does.
+bool CapturesThroughWayland();
 
 // Opens the backend of this session; raises EPlatformError when it cannot
-// (no display at all). Needs the QApplication.
+// (no display at all). Needs the QGuiApplication.
 std::unique_ptr<TDesktopWindowSystem> OpenWindowSystem();
 
 }  // namespace kapto

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/screen.h"
 #include "platform/wayland/grabber_choice.h"
 #include "platform/wayland/screencopy_grabber.h"
+#include "platform/wayland/wayland_window_system.h"
 
 using namespace kapto;
 using Clock = std::chrono::steady_clock;
@@ -57,8 +59,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: wayland_capture_bench OUTPUT_NAME WIDTH HEIGHT\n");
     return 2;
   }
-  const TScreenArea primary{argv[1], Rect(0, 0, std::atoi(argv[2]), std::atoi(argv[3])), 1};
-  TWaylandWindowSystem windows(ChooseGrabbers(), [&] { return primary; }, nullptr);
+  const TScreenArea primary{argv[1], Rect(0, 0, std::atoi(argv[2]), std::atoi(argv[3])), 1, true};
+  TWaylandWindowSystem windows(
+      std::make_unique<TWaylandScreenGrabber>(ChooseGrabbers(),
+                                              [&] { return std::vector<TScreenArea>{primary}; }),
+      nullptr);
   TScreenInstaller installed(windows);
 
   // Memory first, in a process that has not held a picture yet.
@@ -102,8 +107,9 @@ int main(int argc, char** argv) {
               again.size());
   std::printf("kapto screencopy incl. connecting %8.1f ms (median of %zu)\n", Median(connected),
               connected.size());
-  std::printf("peak memory added by one capture  %8.1f MB (picture %.1f MB + transfer buffer "
-              "%.1f MB = %.1f MB; peak resident %.1f MB before, %.1f MB after)\n",
-              added, picture, picture, 2 * picture, before / 1024.0, after / 1024.0);
+  std::printf(
+      "peak memory added by one capture  %8.1f MB (picture %.1f MB + transfer buffer "
+      "%.1f MB = %.1f MB; peak resident %.1f MB before, %.1f MB after)\n",
+      added, picture, picture, 2 * picture, before / 1024.0, after / 1024.0);
   return 0;
 }

@@ -1,24 +1,66 @@
 // Desktop and window capture into the current picture.
 #include "picture/picture_commands.h"
+#include "platform/graphics/errors.h"
 #include "platform/graphics/screen.h"
+#include "platform/screen_composition.h"
 
 namespace kapto {
 
+void TPictureCommands::SetCaptureSource(TScreenGrabber& grabber, TRegionChooser chooseRegion) {
+  grabber_ = &grabber;
+  chooseRegion_ = std::move(chooseRegion);
+}
+
+TScreenGrabber& TPictureCommands::Grabber() {
+  if (grabber_ == nullptr) throw EPlatformError("Cannot capture: no way to capture is set up");
+  return *grabber_;
+}
+
 void TPictureCommands::DeskTop1Click() {
-  RunCapture(&TPictureCommands::CopyDesktop);
+  RunCapture([this] { CopyDesktop(); });
 }
 
 void TPictureCommands::Window1Click() {
-  RunCapture(&TPictureCommands::CopyForegroundWindow);
+  RunCapture([this] { CopyForegroundWindow(); });
 }
 
-void TPictureCommands::RunCapture(void (TPictureCommands::*copy)()) {
+void TPictureCommands::AllScreens1Click() {
+  RunCapture([this] { CopyPicture(Grabber().GrabAllScreens()); });
+}
+
+void TPictureCommands::ScreenClick(const std::string& name) {
+  RunCapture([this, name] {
+    const std::vector<TScreenArea> screens = Grabber().Screens();
+    const TScreenArea* screen = ScreenNamed(screens, name);
+    if (screen == nullptr) throw EPlatformError("There is no screen called \"" + name + "\" now");
+    CopyPicture(Grabber().GrabScreen(*screen));
+  });
+}
+
+// The screens are handed over where they lie in the picture of them all.
+void TPictureCommands::Region1Click() {
+  RunCapture([this] {
+    const std::vector<TScreenArea> screens = ScreensInPicture(Grabber().Screens());
+    TBitmapImage desktop = Grabber().GrabAllScreens();
+    if (!chooseRegion_) throw EPlatformError("Interactive region selection is not available.");
+    const std::optional<TRect> chosen = chooseRegion_(desktop, screens);
+    if (chosen) CopyPicture(CutArea(desktop, *chosen));
+  });
+}
+
+void TPictureCommands::RunCapture(const std::function<void()>& copy) {
   EraseSelection();
   c_.form.Hide();
   c_.form.ProcessMessages();
   c_.windows.Sleep(CapturePauseMilliseconds);
+  for (int left = CaptureDelaySeconds; left > 0; --left) {
+    if (OnCountdown) OnCountdown(left);
+    c_.form.ProcessMessages();
+    c_.windows.Sleep(1000);
+  }
+  if (CaptureDelaySeconds > 0 && OnCountdown) OnCountdown(0);
   try {
-    (this->*copy)();
+    copy();
   } catch (...) {
     // The device context is already released (it lives inside `copy`); the
     // user must not be left without a window.
@@ -40,6 +82,18 @@ void TPictureCommands::CopyDesktop() {
   bitmap.SetWidth(width);
   bitmap.SetHeight(height);
   bitmap.Canvas().CopyRect(Rect(0, 0, width, height), screenCanvas, Rect(0, 0, width, height));
+  c_.Image1.Invalidate();
+}
+
+void TPictureCommands::CopyPicture(TBitmapImage picture) {
+  const int width = picture.Width();
+  const int height = picture.Height();
+  TBitmap grabbed;
+  grabbed.SetHandle(std::make_shared<TBitmapImage>(std::move(picture)));
+  TBitmap& bitmap = c_.Image1.Picture().Bitmap();
+  bitmap.SetWidth(width);
+  bitmap.SetHeight(height);
+  bitmap.Canvas().CopyRect(Rect(0, 0, width, height), grabbed.Canvas(), Rect(0, 0, width, height));
   c_.Image1.Invalidate();
 }
 

@@ -4,8 +4,14 @@
 // unit tests run it against in-memory ones.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/control_state.h"
 #include "platform/image_control.h"
+#include "platform/screen_grabber.h"
 #include "platform/window_system.h"
 
 namespace kapto {
@@ -25,12 +31,29 @@ struct TPictureControls {
   TControlState& Crop1;
 };
 
+// Lets the user choose a rectangle of `desktop` (a picture of every screen,
+// the screens placed in it as `screens` say); nothing when the user
+// cancels.
+using TRegionChooser = std::function<std::optional<TRect>(const TBitmapImage& desktop,
+                                                          const std::vector<TScreenArea>& screens)>;
+
 class TPictureCommands {
  public:
   explicit TPictureCommands(TPictureControls controls);
 
+  // Where the captures beyond the desktop and the window take their
+  // pictures, and how a region is chosen.
+  void SetCaptureSource(TScreenGrabber& grabber, TRegionChooser chooseRegion);
+
   void DeskTop1Click();
   void Window1Click();
+  // The capture frame of the desktop capture around other pictures: every
+  // screen; the screen called `name`; a region the user chooses on a
+  // picture of every screen taken once (a cancel leaves the picture as it
+  // was).
+  void AllScreens1Click();
+  void ScreenClick(const std::string& name);
+  void Region1Click();
   void ToolButton6Click();   // zoom in
   void ToolButton7Click();   // zoom out
   void ToolButton12Click();  // reset zoom
@@ -52,15 +75,25 @@ class TPictureCommands {
   int EndY = 0;
   bool Dragging = false;
 
+  // Seconds waited after the capture pause, 0 to 60, counted down through
+  // OnCountdown (0 when the wait is over).
+  int CaptureDelaySeconds = 0;
+  std::function<void(int secondsLeft)> OnCountdown;
+
  private:
-  // The capture frame shared by both commands: erase, hide, pause, `copy`,
-  // show, reset. When `copy` fails the window is shown and the view reset
-  // before the error goes on to the error report.
-  void RunCapture(void (TPictureCommands::*copy)());
+  // The capture frame shared by the commands: erase, hide, pause, the
+  // delay, `copy`, show, reset. When `copy` fails the window is shown and
+  // the view reset before the error goes on to the error report.
+  void RunCapture(const std::function<void()>& copy);
   void CopyDesktop();
   void CopyForegroundWindow();
+  // `picture` becomes the current picture, as a desktop capture's pixels.
+  void CopyPicture(TBitmapImage picture);
+  TScreenGrabber& Grabber();
 
   TPictureControls c_;
+  TScreenGrabber* grabber_ = nullptr;
+  TRegionChooser chooseRegion_;
 };
 
 // What a press on the picture says while it is zoomed, where it selects

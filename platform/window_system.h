@@ -14,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dc.h"
 #include "platform/graphics/screen.h"
+#include "platform/screen_grabber.h"
 
 namespace kapto {
 
@@ -58,9 +59,13 @@ class TWindowSystem {
   }
 };
 
-// A whole window-system backend: the screen and its windows. The program
-// picks one at start-up.
-class TDesktopWindowSystem : public TScreenDevice, public TWindowSystem {};
+// A whole window-system backend: the screen and its windows, and the
+// grabber the capture commands take their pictures from. The program picks
+// one at start-up.
+class TDesktopWindowSystem : public TScreenDevice, public TWindowSystem {
+ public:
+  virtual TScreenGrabber& Grabber() = 0;
+};
 
 // The main window as the capture commands see it.
 class TFormWindow {

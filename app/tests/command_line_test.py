@@ -29,6 +29,7 @@ class CommandLine(unittest.TestCase):
             (["--version"], version),
             (["-v"], version),
             (["--unknown", "picture.png", "--version"], version),
+            (["--desktop", "--version"], version),
         ]
         for args, out in cases:
             with self.subTest(args=args):
@@ -44,7 +45,8 @@ class CommandLine(unittest.TestCase):
     def test_without_a_desktop_one_line_and_status_1(self):
         cases = [
             ([], {}),
-            (["--unknown", "picture.png"], {}),
+            (["--desktop", "--output", "picture.png"], {}),
+            (["--list-screens"], {}),
             ([], {"DISPLAY": "", "WAYLAND_DISPLAY": ""}),
         ]
         for args, env in cases:
@@ -55,6 +57,25 @@ class CommandLine(unittest.TestCase):
                 lines = result.stderr.splitlines()
                 self.assertEqual(len(lines), 1, result.stderr)
                 self.assertTrue(lines[0].startswith(NO_DESKTOP), lines[0])
+
+    def test_a_malformed_command_line_is_refused_before_the_desktop(self):
+        """Status 2 and one line, with or without a desktop: nothing starts."""
+        for args in (["--unknown"], ["picture.png"], ["--region", "1,2,3x0"],
+                     ["--desktop", "--all-screens"], ["--delay", "5"]):
+            with self.subTest(args=args):
+                result = run(args)
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertTrue(lines[0].startswith("kapto: "), lines[0])
+
+    def test_help_tells_every_mode_and_status(self):
+        out = run(["--help"]).stdout
+        for word in ("--desktop", "--window", "--all-screens", "--screen", "--region",
+                     "--delay", "--pointer", "--output", "--clipboard", "--list-screens",
+                     "Exit status", "4 the file could not be written"):
+            self.assertIn(word, out)
+        self.assertNotIn("select-region", out)
 
 
 if __name__ == "__main__":

@@ -48,6 +48,8 @@ class TRecordingForm final : public TSDIAppForm {
   KAPTO_RECORD(Restore1Click)
   KAPTO_RECORD(DeskTop1Click)
   KAPTO_RECORD(Window1Click)
+  KAPTO_RECORD(Region1Click)
+  KAPTO_RECORD(AllScreens1Click)
   KAPTO_RECORD(ToolButton6Click)
   KAPTO_RECORD(ToolButton7Click)
   KAPTO_RECORD(ToolButton12Click)

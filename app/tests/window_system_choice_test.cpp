@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/errors.h"
+
 namespace kapto {
 namespace {
 
@@ -26,6 +28,19 @@ TEST(WindowSystemChoiceTest, WaylandWheneverTheSessionIsOne) {
     SCOPED_TRACE(std::string(c.qtPlatform) + " " + (c.waylandDisplay ? c.waylandDisplay : "-") +
                  " " + (c.sessionType ? c.sessionType : "-"));
     EXPECT_EQ(IsWaylandSession(c.qtPlatform, c.waylandDisplay, c.sessionType), c.wayland);
+  }
+}
+
+TEST(WindowSystemChoiceTest, KaptoCaptureNamesOneGrabberOrIsRefused) {
+  EXPECT_EQ(ForcedCapture(nullptr), std::nullopt);
+  EXPECT_EQ(ForcedCapture(""), std::nullopt);
+  EXPECT_EQ(ForcedCapture("x11"), TCaptureChoice::X11);
+  EXPECT_EQ(ForcedCapture("screencopy"), TCaptureChoice::Screencopy);
+  EXPECT_EQ(ForcedCapture("kwin"), TCaptureChoice::KWin);
+  EXPECT_EQ(ForcedCapture("portal"), TCaptureChoice::Portal);
+  for (const char* wrong : {"X11", "wayland", "portal "}) {
+    SCOPED_TRACE(wrong);
+    EXPECT_THROW(ForcedCapture(wrong), EPlatformError);
   }
 }
 

@@ -10,7 +10,7 @@ namespace kapto {
 namespace {
 
 // The grabber of a desktop that offers no way to take pictures of it.
-class TNoGrabber final : public TScreenGrabber {
+class TNoGrabber final : public TCompositorGrabber {
  public:
   TBitmapImage GrabScreen(const TScreenArea&) override { Raise(); }
   TBitmapImage GrabActiveWindow(const TScreenArea&) override { Raise(); }
@@ -22,6 +22,20 @@ class TNoGrabber final : public TScreenGrabber {
         "no KWin screenshot service, no desktop portal Screenshot)");
   }
 };
+
+bool Offers(const TCaptureServices& offered, TGrabberKind kind) {
+  switch (kind) {
+    case TGrabberKind::Screencopy:
+      return offered.screencopy;
+    case TGrabberKind::KWin:
+      return offered.kwin;
+    case TGrabberKind::Portal:
+      return offered.portal;
+    case TGrabberKind::None:
+      break;
+  }
+  return false;
+}
 
 TGrabberKind Fallback(const TCaptureServices& offered) {
   if (offered.kwin) return TGrabberKind::KWin;
@@ -41,21 +55,26 @@ std::shared_ptr<TScreencopyGrabber> OpenScreencopy() {
 
 }  // namespace
 
-TGrabberPlan PlanGrabbers(const TCaptureServices& offered) {
+TGrabberPlan PlanGrabbers(const TCaptureServices& offered, std::optional<TGrabberKind> forced) {
+  if (forced) {
+    if (!Offers(offered, *forced)) return {};
+    const bool names = *forced != TGrabberKind::Screencopy || offered.sway;
+    return {*forced, names ? *forced : TGrabberKind::None};
+  }
   if (offered.screencopy)
     return {TGrabberKind::Screencopy, offered.sway ? TGrabberKind::Screencopy : Fallback(offered)};
   return {Fallback(offered), Fallback(offered)};
 }
 
-TGrabbers ChooseGrabbers() {
+TGrabbers ChooseGrabbers(std::optional<TGrabberKind> forced) {
   std::shared_ptr<TScreencopyGrabber> screencopy = OpenScreencopy();
   TCaptureServices offered;
   offered.screencopy = screencopy != nullptr;
   offered.sway = screencopy != nullptr && screencopy->KnowsFocusedWindow();
   offered.kwin = KWinScreenShotAvailable();
   offered.portal = PortalAvailable();
-  const TGrabberPlan plan = PlanGrabbers(offered);
-  auto make = [&](TGrabberKind kind) -> std::shared_ptr<TScreenGrabber> {
+  const TGrabberPlan plan = PlanGrabbers(offered, forced);
+  auto make = [&](TGrabberKind kind) -> std::shared_ptr<TCompositorGrabber> {
     switch (kind) {
       case TGrabberKind::Screencopy:
         return screencopy;
@@ -68,7 +87,9 @@ TGrabbers ChooseGrabbers() {
     }
     return std::make_shared<TNoGrabber>();
   };
-  return {make(plan.desktop), make(plan.window)};
+  const bool windowKnown =
+      plan.window == TGrabberKind::Screencopy || plan.window == TGrabberKind::KWin;
+  return {make(plan.desktop), make(plan.window), windowKnown};
 }
 
 }  // namespace kapto

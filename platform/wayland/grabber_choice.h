@@ -4,7 +4,9 @@
 // desktop portal everywhere else (GNOME first of all).
 #pragma once
 
-#include "platform/wayland/wayland_window_system.h"
+#include <optional>
+
+#include "platform/wayland/wayland_screen_grabber.h"
 
 namespace kapto {
 
@@ -24,10 +26,13 @@ struct TGrabberPlan {
   bool operator==(const TGrabberPlan&) const = default;
 };
 
-TGrabberPlan PlanGrabbers(const TCaptureServices& offered);
+// `forced` (for tests and support) takes that service alone, or none when
+// the desktop does not offer it.
+TGrabberPlan PlanGrabbers(const TCaptureServices& offered,
+                          std::optional<TGrabberKind> forced = std::nullopt);
 
 // Looks at the session's desktop and makes the planned grabbers. A desktop
 // that offers none gets grabbers that say so at each capture.
-TGrabbers ChooseGrabbers();
+TGrabbers ChooseGrabbers(std::optional<TGrabberKind> forced = std::nullopt);
 
 }  // namespace kapto

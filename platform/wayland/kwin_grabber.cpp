@@ -13,8 +13,8 @@ namespace {
 const QString KWinService = QStringLiteral("org.kde.KWin");
 constexpr std::chrono::milliseconds Timeout{10'000};
 
-QVariantMap Options(bool decoration) {
-  return {{QStringLiteral("include-cursor"), false},
+QVariantMap Options(bool decoration, bool pointer) {
+  return {{QStringLiteral("include-cursor"), pointer},
           {QStringLiteral("include-decoration"), decoration},
           {QStringLiteral("native-resolution"), true}};
 }
@@ -37,9 +37,9 @@ bool KWinScreenShotAvailable() {
 TBitmapImage TKWinGrabber::GrabScreen(const TScreenArea& primary) {
   const std::size_t expected = static_cast<std::size_t>(primary.layout.Width()) *
                                static_cast<std::size_t>(primary.layout.Height()) * 4;
-  const TKWinPicture picture =
-      CallKWinScreenShot(QDBusConnection::sessionBus(), QStringLiteral("CaptureScreen"),
-                         {QString::fromStdString(primary.name)}, Options(false), Timeout, expected);
+  const TKWinPicture picture = CallKWinScreenShot(
+      QDBusConnection::sessionBus(), QStringLiteral("CaptureScreen"),
+      {QString::fromStdString(primary.name)}, Options(false, pointer_), Timeout, expected);
   return CopyArgb(picture.rows, Rect(0, 0, picture.rows.width, picture.rows.height));
 }
 
@@ -49,7 +49,7 @@ TBitmapImage TKWinGrabber::GrabActiveWindow(const TScreenArea&) {
   try {
     const TKWinPicture picture =
         CallKWinScreenShot(QDBusConnection::sessionBus(), QStringLiteral("CaptureActiveWindow"), {},
-                           Options(true), Timeout, 0);
+                           Options(true, pointer_), Timeout, 0);
     return CopyArgb(picture.rows, OpaqueBounds(picture.rows));
   } catch (const EKWinNoWindow&) {
     return {};  // no window has the focus

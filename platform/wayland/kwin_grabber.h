@@ -4,14 +4,14 @@
 // program's path in Exec=.
 #pragma once
 
-#include "platform/wayland/screen_grabber.h"
+#include "platform/wayland/compositor_grabber.h"
 
 namespace kapto {
 
 // True when KWin offers org.kde.KWin.ScreenShot2 on the session bus.
 bool KWinScreenShotAvailable();
 
-class TKWinGrabber final : public TScreenGrabber {
+class TKWinGrabber final : public TCompositorGrabber {
  public:
   // The primary screen, by its output name, at its native pixels.
   TBitmapImage GrabScreen(const TScreenArea& primary) override;
@@ -19,6 +19,12 @@ class TKWinGrabber final : public TScreenGrabber {
   // decoration's translucent shadow around it. Empty when no window is
   // active.
   TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
+  // KWin draws the pointer when asked (include-cursor).
+  std::string NoPointer() const override { return {}; }
+  void IncludePointer(bool include) override { pointer_ = include; }
+
+ private:
+  bool pointer_ = false;
 };
 
 }  // namespace kapto

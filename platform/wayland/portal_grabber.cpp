@@ -95,3 +95,11 @@ TBitmapImage TPortalGrabber::GrabActiveWindow(const TScreenArea&) {
 }
 
 }  // namespace kapto
+
+namespace kapto {
+
+TBitmapImage TPortalGrabber::GrabLayout() {
+  return Grab(false, desktopTimeout_, std::nullopt);
+}
+
+}  // namespace kapto

@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "platform/wayland/screen_grabber.h"
+#include "platform/wayland/compositor_grabber.h"
 
 namespace kapto {
 
@@ -15,7 +15,7 @@ namespace kapto {
 // started on the first call (it usually is started so).
 bool PortalAvailable();
 
-class TPortalGrabber final : public TScreenGrabber {
+class TPortalGrabber final : public TCompositorGrabber {
  public:
   // How long a capture waits for the portal's answer. GNOME never answers
   // a permission dialog left open (its portal gives up after 25 s), so the
@@ -29,6 +29,9 @@ class TPortalGrabber final : public TScreenGrabber {
 
   TBitmapImage GrabScreen(const TScreenArea& primary) override;
   TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
+  // The portal's picture covers every screen: one call takes them all.
+  TBitmapImage GrabLayout() override;
+  std::string NoPointer() const override { return "the desktop portal does not offer it"; }
 
  private:
   std::chrono::milliseconds desktopTimeout_;

@@ -169,7 +169,8 @@ TScreencopyGrabber::TOutput& TScreencopyGrabber::OutputNamed(const std::string& 
 
 TBitmapImage TScreencopyGrabber::GrabScreen(const TScreenArea& primary) {
   TOutput& output = OutputNamed(primary.name);
-  return Copy(zwlr_screencopy_manager_v1_capture_output(manager_, 0, output.output.get()));
+  return Copy(
+      zwlr_screencopy_manager_v1_capture_output(manager_, pointer_ ? 1 : 0, output.output.get()));
 }
 
 TBitmapImage TScreencopyGrabber::GrabActiveWindow(const TScreenArea&) {
@@ -180,7 +181,7 @@ TBitmapImage TScreencopyGrabber::GrabActiveWindow(const TScreenArea&) {
   TOutput& output = OutputNamed(frame->output);
   const TRect& a = frame->area;
   return Copy(zwlr_screencopy_manager_v1_capture_output_region(
-      manager_, 0, output.output.get(), a.left, a.top, a.Width(), a.Height()));
+      manager_, pointer_ ? 1 : 0, output.output.get(), a.left, a.top, a.Width(), a.Height()));
 }
 
 // Asks for the frame's wl_shm buffer, has the compositor copy into it and

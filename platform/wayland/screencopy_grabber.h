@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wayland/screen_grabber.h"
+#include "platform/wayland/compositor_grabber.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wayland_connection.h"
 
@@ -20,7 +20,7 @@ struct zxdg_output_manager_v1;
 
 namespace kapto {
 
-class TScreencopyGrabber final : public TScreenGrabber {
+class TScreencopyGrabber final : public TCompositorGrabber {
  public:
   // The grabber of the session's compositor when it offers screencopy, else
   // none. `sway` (may be null) answers which window has the focus. Raises
@@ -35,6 +35,9 @@ class TScreencopyGrabber final : public TScreenGrabber {
 
   TBitmapImage GrabScreen(const TScreenArea& primary) override;
   TBitmapImage GrabActiveWindow(const TScreenArea& primary) override;
+  // The compositor draws the pointer into the copy (overlay_cursor).
+  std::string NoPointer() const override { return {}; }
+  void IncludePointer(bool include) override { pointer_ = include; }
 
   // The tree sway shows; null outside sway.
   const TSwayIpc* Sway() const { return sway_.get(); }
@@ -55,6 +58,7 @@ class TScreencopyGrabber final : public TScreenGrabber {
   zwlr_screencopy_manager_v1* manager_ = nullptr;
   zxdg_output_manager_v1* xdgOutputs_ = nullptr;
   std::vector<std::unique_ptr<TOutput>> outputs_;
+  bool pointer_ = false;
 };
 
 }  // namespace kapto

@@ -18,28 +18,27 @@ constexpr HWND kFocusedWindow = 1;
 
 }  // namespace
 
-TWaylandWindowSystem::TWaylandWindowSystem(TGrabbers grabbers,
-                                           std::function<TScreenArea()> primary,
+TWaylandWindowSystem::TWaylandWindowSystem(std::unique_ptr<TScreenGrabber> grabber,
                                            std::unique_ptr<TSwayIpc> sway)
-    : grabbers_(std::move(grabbers)), primary_(std::move(primary)), sway_(std::move(sway)) {}
+    : grabber_(std::move(grabber)), sway_(std::move(sway)) {}
 
 int TWaylandWindowSystem::Width() const {
-  return lastWidth_ >= 0 ? lastWidth_ : primary_().layout.Width();
+  return lastWidth_ >= 0 ? lastWidth_ : Primary().layout.Width();
 }
 
 int TWaylandWindowSystem::Height() const {
-  return lastHeight_ >= 0 ? lastHeight_ : primary_().layout.Height();
+  return lastHeight_ >= 0 ? lastHeight_ : Primary().layout.Height();
 }
 
 std::unique_ptr<TDC> TWaylandWindowSystem::GetDC() {
-  TBitmapImage picture = grabbers_.desktop->GrabScreen(primary_());
+  TBitmapImage picture = grabber_->GrabScreen(Primary());
   lastWidth_ = picture.Width();
   lastHeight_ = picture.Height();
   return std::make_unique<TCapturedPictureDC>(std::move(picture));
 }
 
 HWND TWaylandWindowSystem::GetForegroundWindow() {
-  windowPicture_ = grabbers_.window->GrabActiveWindow(primary_());
+  windowPicture_ = grabber_->GrabActiveWindow(Primary());
   return windowPicture_.Empty() ? 0 : kFocusedWindow;
 }
 

@@ -1,31 +1,22 @@
 // The Wayland window system. A Wayland program cannot read the screen or
 // learn where other windows are: the compositor hands over pictures through
-// a grabber (screen_grabber.h), and the window system serves the capture
-// commands' device contexts from those pictures, taken when asked.
+// a grabber (wayland_screen_grabber.h), and the window system serves the
+// capture commands' device contexts from those pictures, taken when asked.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "platform/wayland/screen_grabber.h"
 #include "platform/wayland/sway_ipc.h"
+#include "platform/wayland/wayland_screen_grabber.h"
 #include "platform/window_system.h"
 
 namespace kapto {
 
-// The grabbers of a session: one for the whole screen, one for the focused
-// window (often the same one).
-struct TGrabbers {
-  std::shared_ptr<TScreenGrabber> desktop;
-  std::shared_ptr<TScreenGrabber> window;
-};
-
 class TWaylandWindowSystem final : public TDesktopWindowSystem {
  public:
-  // `primary` tells where the primary screen is now (the toolkit knows);
   // `sway` (may be null) shows whether the program's window has left.
-  TWaylandWindowSystem(TGrabbers grabbers, std::function<TScreenArea()> primary,
-                       std::unique_ptr<TSwayIpc> sway);
+  TWaylandWindowSystem(std::unique_ptr<TScreenGrabber> grabber, std::unique_ptr<TSwayIpc> sway);
 
   // 32-bit TrueColor, the layout every grabber delivers.
   const TDeviceFormat& Format() const override { return format_; }
@@ -45,9 +36,12 @@ class TWaylandWindowSystem final : public TDesktopWindowSystem {
   // program's (at most one second).
   void HideWindow(HWND window, const std::function<void()>& hide) override;
 
+  TScreenGrabber& Grabber() override { return *grabber_; }
+
  private:
-  TGrabbers grabbers_;
-  std::function<TScreenArea()> primary_;
+  TScreenArea Primary() const { return PrimaryOf(grabber_->Screens()); }
+
+  std::unique_ptr<TScreenGrabber> grabber_;
   std::unique_ptr<TSwayIpc> sway_;
   TDeviceFormat format_ = TDeviceFormat::TrueColor32();
   int lastWidth_ = -1;

@@ -33,13 +33,14 @@ void FillWithPixel(TBitmapImage& image, std::uint32_t pixel) {
 }  // namespace
 
 TX11DC::TX11DC(const TDeviceFormat& format, TRootImageReader& reader, std::uint32_t blackPixel,
-               const TRect& outer, const TRect& rootBounds)
+               const TRect& outer, const TRect& rootBounds, const TPointerImage* pointer)
     : format_(format),
       reader_(reader),
       blackPixel_(blackPixel),
       outer_(outer),
       rootBounds_(rootBounds),
-      clip_(Offset(Intersection(outer, rootBounds), -outer.left, -outer.top)) {
+      clip_(Offset(Intersection(outer, rootBounds), -outer.left, -outer.top)),
+      pointer_(pointer) {
   if (clip_.Width() <= 0 || clip_.Height() <= 0) clip_ = TRect{};
 }
 
@@ -54,6 +55,7 @@ TBitmapImage TX11DC::ReadArea(const TRect& area) {
     FillWithPixel(pixels, blackPixel_);
   if (visible.Width() > 0)
     reader_.Read(visible, pixels, TPoint{visible.left - wanted.left, visible.top - wanted.top});
+  if (pointer_ != nullptr) pointer_->DrawInto(pixels, TPoint{left, top});
   return pixels;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/graphics/dc.h"
+#include "platform/x11/pointer_image.h"
 #include "platform/x11/root_image_reader.h"
 
 namespace kapto {
@@ -12,9 +13,10 @@ class TX11DC final : public TDC {
  public:
   // `outer` is the context's extent on the root; `rootSize` the root's
   // size. The clip rectangle is the part of `outer` on the root. `format`
-  // and `reader` must outlive the context.
+  // and `reader` must outlive the context, as `pointer` does, which (when
+  // given) is drawn into what the context reads.
   TX11DC(const TDeviceFormat& format, TRootImageReader& reader, std::uint32_t blackPixel,
-         const TRect& outer, const TRect& rootBounds);
+         const TRect& outer, const TRect& rootBounds, const TPointerImage* pointer = nullptr);
 
   const TDeviceFormat& Format() const override { return format_; }
   int Width() const override { return outer_.Width(); }
@@ -31,6 +33,7 @@ class TX11DC final : public TDC {
   TRect outer_;
   TRect rootBounds_;
   TRect clip_;
+  const TPointerImage* pointer_;
 };
 
 }  // namespace kapto

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/x11/primary_monitor.h"
+#include "platform/x11/monitor_list.h"
 #include "platform/x11/root_visual_format.h"
 #include "platform/x11/top_level_window.h"
 #include "platform/x11/x11_dc.h"
@@ -27,9 +27,10 @@ TX11WindowSystem::TX11WindowSystem(const char* display)
     : connection_(display),
       screen_(connection_.Screen()),
       format_(RootVisualFormat(connection_.get(), screen_)),
-      primary_(PrimaryMonitor(connection_.get(), screen_)),
+      primary_(PrimaryOf(ListMonitors(connection_.get(), screen_)).layout),
       reader_(connection_.get(), screen_),
-      activeWindowAtom_(InternAtom(connection_.get(), "_NET_ACTIVE_WINDOW")) {}
+      activeWindowAtom_(InternAtom(connection_.get(), "_NET_ACTIVE_WINDOW")),
+      pointer_(connection_.get()) {}
 
 TRect TX11WindowSystem::RootBounds() const {
   return Rect(0, 0, screen_->width_in_pixels, screen_->height_in_pixels);
@@ -37,12 +38,19 @@ TRect TX11WindowSystem::RootBounds() const {
 
 void TX11WindowSystem::Refresh() {
   if (format_.IsPaletteDevice()) format_ = RootVisualFormat(connection_.get(), screen_);
-  primary_ = PrimaryMonitor(connection_.get(), screen_);
+  primary_ = PrimaryOf(ListMonitors(connection_.get(), screen_)).layout;
 }
 
 std::unique_ptr<TDC> TX11WindowSystem::GetDC() {
   Refresh();
-  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, primary_, RootBounds());
+  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, primary_, RootBounds(),
+                                  Pointer());
+}
+
+std::unique_ptr<TDC> TX11WindowSystem::GetAreaDC(const TRect& area) {
+  Refresh();
+  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, area, RootBounds(),
+                                  Pointer());
 }
 
 xcb_window_t TX11WindowSystem::ActiveWindow() {
@@ -94,7 +102,8 @@ std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {
   const int top = origin->dst_y - border;
   const TRect outer =
       Rect(left, top, left + geometry->width + 2 * border, top + geometry->height + 2 * border);
-  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, outer, RootBounds());
+  return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, outer, RootBounds(),
+                                  Pointer());
 }
 
 void TX11WindowSystem::HideWindow(HWND window, const std::function<void()>& hide) {

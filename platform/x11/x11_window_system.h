@@ -8,7 +8,9 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/window_system.h"
+#include "platform/x11/pointer_image.h"
 #include "platform/x11/root_image_reader.h"
+#include "platform/x11/x11_screen_grabber.h"
 #include "platform/x11/xcb_connection.h"
 
 namespace kapto {
@@ -40,7 +42,16 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   bool ReportsBounds() const override { return true; }
   std::optional<TShownBounds> ShownBounds(HWND window) override;
 
+  TScreenGrabber& Grabber() override { return grabber_; }
+  // A context over `area` of the root, as GetDC's over the primary monitor.
+  std::unique_ptr<TDC> GetAreaDC(const TRect& area);
+
+  // Whether pictures show the mouse pointer (where PointerShown() can).
+  void IncludePointer(bool include) { includePointer_ = include; }
+  bool PointerShown() const { return pointer_.Offered() && TPointerImage::Draws(format_); }
+
   xcb_connection_t* Connection() const { return connection_.get(); }
+  const xcb_screen_t* XScreen() const { return screen_; }
   bool UsesSharedMemory() const { return reader_.UsesSharedMemory(); }
 
  private:
@@ -49,6 +60,7 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   xcb_window_t ActiveWindow();
   xcb_window_t InputFocus();
   TRect RootBounds() const;
+  const TPointerImage* Pointer() const { return includePointer_ ? &pointer_ : nullptr; }
 
   TXcbConnection connection_;
   const xcb_screen_t* screen_;
@@ -56,6 +68,9 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   TRect primary_;
   TRootImageReader reader_;
   xcb_atom_t activeWindowAtom_ = XCB_NONE;
+  TPointerImage pointer_;
+  bool includePointer_ = false;
+  TX11ScreenGrabber grabber_{*this};
 };
 
 }  // namespace kapto

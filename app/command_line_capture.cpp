@@ -1,0 +1,235 @@
+#include "app/command_line_capture.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/region_choice.h"
+#include "app/standard_output_stream.h"
+#include "app/window_system_choice.h"
+#include "gifimage/gif_image.h"
+#include "output/jpeg_image.h"
+#include "output/png_image.h"
+#include "platform/graphics/errors.h"
+#include "platform/graphics/picture.h"
+#include "platform/graphics/screen.h"
+#include "platform/screen_composition.h"
+
+namespace kapto {
+
+namespace {
+
+// A failure with the status it ends the program with.
+struct EExit : EPlatformError {
+  EExit(int status, const std::string& message) : EPlatformError(message), status(status) {}
+  int status;
+};
+
+// Each line of `message` on a line of its own on standard error.
+void Say(const std::string& message) {
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    const std::size_t end = message.find('\n', start);
+    const std::string line = message.substr(start, end == std::string::npos ? end : end - start);
+    if (!line.empty()) std::fprintf(stderr, "kapto: %s\n", line.c_str());
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+// The toolkit's application: a Wayland desktop's screens are known through
+// Qt's windowing; the region selection needs widgets; X11 needs neither.
+std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, int& argc, char** argv) {
+  bool wayland = true;
+  try {
+    wayland = CapturesThroughWayland();
+  } catch (const std::exception&) {
+    // A KAPTO_CAPTURE that names nothing is said when the grabber is chosen.
+  }
+  std::unique_ptr<QCoreApplication> application;
+  if (widgets)
+    application = std::make_unique<QApplication>(argc, argv);
+  else if (wayland)
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  else
+    application = std::make_unique<QCoreApplication>(argc, argv);
+  QCoreApplication::setApplicationName("Kapto");
+  return application;
+}
+
+TBitmapImage Grab(const TCaptureRequest& request, TScreenGrabber& grabber) {
+  switch (request.mode) {
+    case TCaptureMode::Desktop:
+      return grabber.GrabScreen(PrimaryOf(grabber.Screens()));
+    case TCaptureMode::Window: {
+      TBitmapImage picture = grabber.GrabActiveWindow(PrimaryOf(grabber.Screens()));
+      if (picture.Empty()) throw EExit(ExitCaptureFailed, "No window is in front.");
+      return picture;
+    }
+    case TCaptureMode::AllScreens:
+      return grabber.GrabAllScreens();
+    case TCaptureMode::Screen: {
+      const std::vector<TScreenArea> screens = grabber.Screens();
+      const TScreenArea* screen = ScreenNamed(screens, request.screen);
+      if (screen == nullptr) {
+        std::string names;
+        for (const TScreenArea& s : screens) names += (names.empty() ? "" : ", ") + s.name;
+        throw EExit(ExitCaptureFailed, "There is no screen called \"" + request.screen +
+                                           "\" (the screens: " + names + ").");
+      }
+      return grabber.GrabScreen(*screen);
+    }
+    case TCaptureMode::Area:
+      return grabber.GrabArea(request.area);
+    case TCaptureMode::SelectedRegion: {
+      const std::vector<TScreenArea> screens = ScreensInPicture(grabber.Screens());
+      TBitmapImage desktop = grabber.GrabAllScreens();
+      const std::optional<TRect> chosen = ChooseRegion(desktop, screens);
+      if (!chosen) throw ECaptureCancelled("The region selection was cancelled.");
+      return CutArea(desktop, *chosen);
+    }
+  }
+  return {};
+}
+
+// A new file in the pictures folder named after the moment, never one that
+// is there: the name is taken by creating it empty, and the picture then
+// replaces that empty file.
+std::string NewPictureFile() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty()) folder = QDir::homePath() + "/Pictures";
+  if (!QDir().mkpath(folder))
+    throw EExit(ExitNotWritten, "Cannot create the folder " + folder.toStdString());
+  const QString stem =
+      folder + "/kapto-" + QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss");
+  for (int n = 1;; ++n) {
+    const std::string path =
+        (n == 1 ? stem : stem + "-" + QString::number(n)).toStdString() + ".png";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST || n == 1000) throw EFCreateError(path);
+  }
+}
+
+void WriteFile(TBitmap& bitmap, const std::string& path) {
+  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+  if (suffix == "jpg" || suffix == "jpeg") {
+    TJPEGImage jpg;
+    jpg.Assign(&bitmap);
+    jpg.SaveToFile(path);
+  } else if (suffix == "bmp") {
+    bitmap.SaveToFile(path);
+  } else if (suffix == "gif") {
+    TPicture picture;
+    picture.Assign(&bitmap);
+    TGIFImage gif;
+    gif.Assign(&picture);
+    gif.SaveToFile(path);
+  } else {
+    TPNGImage png;
+    png.Assign(&bitmap);
+    png.SaveToFile(path);
+  }
+}
+
+void Deliver(const TCaptureRequest& request, TBitmap& bitmap) {
+  if (request.clipboard) {
+    // The clipboard that outlives the process is served here.
+    throw EExit(ExitCaptureFailed, "Putting the picture on the clipboard is not available yet.");
+  }
+  if (request.output == "-") {
+    TStandardOutputStream out;
+    CompressPNG(&bitmap, out);
+    return;
+  }
+  if (request.output) {
+    WriteFile(bitmap, *request.output);
+    return;
+  }
+  const std::string path = NewPictureFile();
+  try {
+    WriteFile(bitmap, path);
+  } catch (...) {
+    ::unlink(path.c_str());
+    throw;
+  }
+  std::printf("%s\n", path.c_str());
+}
+
+int Run(const TCaptureRequest& request) {
+  std::unique_ptr<TDesktopWindowSystem> windows;
+  TBitmap bitmap;
+  try {
+    windows = OpenWindowSystem();
+    TScreenInstaller screen(*windows);
+    TScreenGrabber& grabber = windows->Grabber();
+    if (request.pointer) {
+      const TCaptureAbilities abilities = grabber.Abilities();
+      if (abilities.pointer)
+        grabber.IncludePointer(true);
+      else
+        Say("The pointer cannot be shown: " + abilities.noPointer + ".");
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(request.delaySeconds));
+    bitmap.SetHandle(std::make_shared<TBitmapImage>(Grab(request, grabber)));
+  } catch (const EExit& e) {
+    Say(e.what());
+    return e.status;
+  } catch (const ECaptureCancelled& e) {
+    Say(e.what());
+    return ExitCancelled;
+  } catch (const std::exception& e) {
+    Say(e.what());
+    return ExitCaptureFailed;
+  }
+  try {
+    TScreenInstaller screen(*windows);
+    Deliver(request, bitmap);
+    std::fflush(stdout);
+  } catch (const EExit& e) {
+    Say(e.what());
+    return e.status;
+  } catch (const std::exception& e) {
+    Say(e.what());
+    return ExitNotWritten;
+  }
+  return ExitDone;
+}
+
+}  // namespace
+
+int RunCommandLineCapture(const TCaptureRequest& request, int argc, char** argv) {
+  const std::unique_ptr<QCoreApplication> application =
+      MakeApplication(request.mode == TCaptureMode::SelectedRegion, argc, argv);
+  return Run(request);
+}
+
+int ListScreens(int argc, char** argv) {
+  const std::unique_ptr<QCoreApplication> application = MakeApplication(false, argc, argv);
+  try {
+    const std::unique_ptr<TDesktopWindowSystem> windows = OpenWindowSystem();
+    for (const TScreenArea& s : windows->Grabber().Screens())
+      std::printf("%s %dx%d+%d+%d scale %g%s\n", s.name.c_str(), s.layout.Width(),
+                  s.layout.Height(), s.layout.left, s.layout.top, s.scale,
+                  s.primary ? " primary" : "");
+  } catch (const std::exception& e) {
+    Say(e.what());
+    return ExitCaptureFailed;
+  }
+  return ExitDone;
+}
+
+}  // namespace kapto
