@@ -14,7 +14,9 @@
 #include <string>
 #include <thread>
 
+#include "app/detached_run.h"
 #include "app/region_choice.h"
+#include "app/served_clipboard.h"
 #include "app/standard_output_stream.h"
 #include "app/window_system_choice.h"
 #include "gifimage/gif_image.h"
@@ -48,8 +50,10 @@ void Say(const std::string& message) {
 }
 
 // The toolkit's application: a Wayland desktop's screens are known through
-// Qt's windowing; the region selection needs widgets; X11 needs neither.
-std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, int& argc, char** argv) {
+// Qt's windowing, and so is the clipboard; the region selection needs
+// widgets; an X11 capture to a file needs neither.
+std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, bool clipboard, int& argc,
+                                                  char** argv) {
   bool wayland = true;
   try {
     wayland = CapturesThroughWayland();
@@ -59,7 +63,7 @@ std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, int& argc, char*
   std::unique_ptr<QCoreApplication> application;
   if (widgets)
     application = std::make_unique<QApplication>(argc, argv);
-  else if (wayland)
+  else if (wayland || clipboard)
     application = std::make_unique<QGuiApplication>(argc, argv);
   else
     application = std::make_unique<QCoreApplication>(argc, argv);
@@ -146,10 +150,6 @@ void WriteFile(TBitmap& bitmap, const std::string& path) {
 }
 
 void Deliver(const TCaptureRequest& request, TBitmap& bitmap) {
-  if (request.clipboard) {
-    // The clipboard that outlives the process is served here.
-    throw EExit(ExitCaptureFailed, "Putting the picture on the clipboard is not available yet.");
-  }
   if (request.output == "-") {
     TStandardOutputStream out;
     CompressPNG(&bitmap, out);
@@ -169,7 +169,24 @@ void Deliver(const TCaptureRequest& request, TBitmap& bitmap) {
   std::printf("%s\n", path.c_str());
 }
 
-int Run(const TCaptureRequest& request) {
+// The picture goes on the clipboard; the command then ends and the process
+// serves the picture in the background until another program owns the
+// clipboard (or hands it to a clipboard manager).
+void Serve(TBitmap& bitmap, const TReport& report) {
+  // A Wayland compositor gives the clipboard only to a client the user has
+  // just used, with the serial of that input: a command has none.
+  if (!TServedClipboard::CanBeTakenOver())
+    throw EExit(ExitNotWritten,
+                "A command cannot put the picture on this Wayland desktop's clipboard; "
+                "--output - | wl-copy does.");
+  TServedClipboard clipboard;
+  clipboard.AssignBitmap(bitmap);
+  if (!clipboard.Served()) throw EExit(ExitNotWritten, "The clipboard did not take the picture.");
+  report(ExitDone);
+  clipboard.KeepAfterExit([] {});
+}
+
+int Run(const TCaptureRequest& request, const TReport& report) {
   std::unique_ptr<TDesktopWindowSystem> windows;
   TBitmap bitmap;
   try {
@@ -197,6 +214,10 @@ int Run(const TCaptureRequest& request) {
   }
   try {
     TScreenInstaller screen(*windows);
+    if (request.clipboard) {
+      Serve(bitmap, report);
+      return ExitDone;
+    }
     Deliver(request, bitmap);
     std::fflush(stdout);
   } catch (const EExit& e) {
@@ -212,13 +233,19 @@ int Run(const TCaptureRequest& request) {
 }  // namespace
 
 int RunCommandLineCapture(const TCaptureRequest& request, int argc, char** argv) {
-  const std::unique_ptr<QCoreApplication> application =
-      MakeApplication(request.mode == TCaptureMode::SelectedRegion, argc, argv);
-  return Run(request);
+  const auto run = [&](const TReport& report) {
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(
+        request.mode == TCaptureMode::SelectedRegion, request.clipboard, argc, argv);
+    return Run(request, report);
+  };
+  // Only the process that put the picture on the clipboard can serve it (on
+  // Wayland only that client): with --clipboard it stays, in the background.
+  if (request.clipboard) return RunDetached(run);
+  return run([](int) {});
 }
 
 int ListScreens(int argc, char** argv) {
-  const std::unique_ptr<QCoreApplication> application = MakeApplication(false, argc, argv);
+  const std::unique_ptr<QCoreApplication> application = MakeApplication(false, false, argc, argv);
   try {
     const std::unique_ptr<TDesktopWindowSystem> windows = OpenWindowSystem();
     for (const TScreenArea& s : windows->Grabber().Screens())

@@ -1,4 +1,6 @@
 // The program entry: a capture from the command line, or the main window.
+// One window per desktop: a second start shows the first one's window. A
+// picture copied to the clipboard outlives the window (TServedClipboard).
 #include <QApplication>
 #include <exception>
 #include <memory>
@@ -8,12 +10,34 @@
 #include "app/command_line_capture.h"
 #include "app/error_report.h"
 #include "app/sdi_main.h"
+#include "app/served_clipboard.h"
+#include "app/single_instance.h"
 #include "app/window_system_choice.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/stream.h"
 #include "platform/qt/desktop_help.h"
 #include "platform/qt/font_config_warm_up.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/settings_registry.h"
+
+namespace {
+
+// Serves the picture handed over by the Kapto that served it until now; that
+// one ends once this process owns the clipboard. A picture that cannot be
+// read is left where it was.
+void TakeOver(const QByteArray& bmp, kapto::TClipboard& clipboard) {
+  try {
+    kapto::TMemoryStream stream;
+    stream.WriteBuffer(bmp.constData(), static_cast<std::size_t>(bmp.size()));
+    stream.SetPosition(0);
+    kapto::TBitmap bitmap;
+    bitmap.LoadFromStream(stream);
+    clipboard.AssignBitmap(bitmap);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const kapto::TCommandLine commandLine = kapto::HandleCommandLine(argc, argv);
@@ -32,6 +56,9 @@ int main(int argc, char** argv) {
   // is hidden (the main window may sit in the tray).
   QApplication::setQuitOnLastWindowClosed(false);
 
+  kapto::TSingleInstance instance;
+  if (!instance.First()) return 0;
+
   kapto::TDesktopHelp help;
   help.SetHelpFile("Kapto.hlp");
   // Without a display the program cannot work: say why, and end.
@@ -44,12 +71,31 @@ int main(int argc, char** argv) {
   }
   kapto::TDesktopWindowSystem& windows = *windowSystem;
   kapto::TScreenInstaller screen(windows);
-  kapto::TQtClipboard clipboard;
+  kapto::TServedClipboard clipboard;
   kapto::TSettingsRegistry registry;
+  // The picture of a Kapto that served the clipboard after its window closed.
+  if (!instance.TakenOver().isEmpty()) TakeOver(instance.TakenOver(), clipboard);
 
-  kapto::TSDIAppForm form({windows, clipboard, registry, help});
-  form.SetCaptureSource(windows.Grabber());
-  form.Loaded();
-  form.show();
-  return QApplication::exec();
+  auto form = std::make_unique<kapto::TSDIAppForm>(
+      kapto::TSDIAppPlatform{windows, clipboard, registry, help});
+  form->SetCaptureSource(windows.Grabber());
+  instance.OnShow([&form] { form->Restore1Click(); });
+  form->Loaded();
+  form->show();
+  const int status = QApplication::exec();
+  instance.OnShow(nullptr);
+  form.reset();  // the window and the tray icon go
+  clipboard.KeepAfterExit([&instance, &clipboard] {
+    // Where a new start cannot take the picture over, it is a new Kapto
+    // beside this one, which serves until another program copies.
+    if (!kapto::TServedClipboard::CanBeTakenOver()) {
+      instance.Leave();
+      return;
+    }
+    instance.HandOver([&clipboard] {
+      kapto::TClipboardPicture* picture = clipboard.Served();
+      return picture ? picture->BMP() : QByteArray();
+    });
+  });
+  return status;
 }

@@ -1,13 +1,12 @@
 #include "app/region_choice.h"
 
-#include "platform/graphics/errors.h"
+#include "app/region_selection.h"
 
 namespace kapto {
 
-std::optional<TRect> ChooseRegion(const TBitmapImage&, const std::vector<TScreenArea>&) {
-  // The selection on the frozen picture (SelectRegion, app/region_selection.h)
-  // is called here once it is built.
-  throw EPlatformError("Interactive region selection is not available.");
+std::optional<TRect> ChooseRegion(const TBitmapImage& desktop,
+                                  const std::vector<TScreenArea>& screens) {
+  return SelectRegion(desktop, screens);
 }
 
 }  // namespace kapto

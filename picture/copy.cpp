@@ -3,13 +3,28 @@
 
 namespace kapto {
 
-// No EraseSelection: a shown outline is copied with the picture and stays.
-// Before the first capture the picture holds nothing, and the clipboard is
-// left as it was.
+// The clipboard gets the picture's own pixels: a shown outline is taken out
+// for the copy and put back, so it stays shown and selected (the outline
+// lives in the picture's pixels; inverting it twice restores them). Before
+// the first capture the picture holds nothing, and the clipboard is left as
+// it was.
 void TPictureCommands::CopyItemClick() {
   auto* bitmap = dynamic_cast<TBitmap*>(c_.Image1.Picture().Graphic());
   if (bitmap == nullptr) return;
-  c_.clipboard.AssignBitmap(*bitmap);
+  // A drag in progress shows its outline too, once the mouse has moved.
+  const bool outlineShown = SelectionComplete || (Dragging && (EndX != StartX || EndY != StartY));
+  if (!outlineShown) {
+    c_.clipboard.AssignBitmap(*bitmap);
+    return;
+  }
+  DrawSelectionFrame();
+  try {
+    c_.clipboard.AssignBitmap(*bitmap);
+  } catch (...) {
+    DrawSelectionFrame();
+    throw;
+  }
+  DrawSelectionFrame();
 }
 
 }  // namespace kapto

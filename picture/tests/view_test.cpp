@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/tests/picture_fixture.h"
@@ -179,16 +180,28 @@ TEST_F(ViewTest, CropResetsTheViewAndFillsWhatLiesOutsideThePictureWithBlack) {
   EXPECT_FALSE(image.Stretch());
 }
 
-TEST_F(ViewTest, CopyTakesTheWholePictureWithItsOutlineAndKeepsTheSelection) {
-  Drag(10, 5, 20, 15);
-  commands.CopyItemClick();
-  ASSERT_EQ(clipboard.contents.size(), 1u);
-  const TBitmapImage& copied = clipboard.contents.front();
-  ASSERT_EQ(copied.Width(), 101);
-  EXPECT_EQ(PixelAt(copied, 10, 5), ~PatternPixel(10, 5) & 0xFFFFFF);
-  EXPECT_EQ(PixelAt(copied, 50, 30), PatternPixel(50, 30));
-  EXPECT_TRUE(SelectionComplete);
-  EXPECT_TRUE(OutlinePixelInverted(10, 5));
+// A complete selection and a drag still held: both show an outline, neither
+// reaches the clipboard, and both stay as they were.
+TEST_F(ViewTest, CopyTakesThePicturesOwnPixelsAndKeepsTheOutlineShown) {
+  for (const bool released : {true, false}) {
+    SCOPED_TRACE(released ? "complete selection" : "drag held");
+    clipboard.contents.clear();
+    commands.Image1MouseDown(TMouseButton::mbLeft, 10, 5);
+    commands.Image1MouseMove(20, 15);
+    if (released) commands.Image1MouseUp(TMouseButton::mbLeft, 20, 15);
+    commands.CopyItemClick();
+    ASSERT_EQ(clipboard.contents.size(), 1u);
+    const TBitmapImage& copied = clipboard.contents.front();
+    ASSERT_EQ(copied.Width(), 101);
+    for (const auto& [x, y] : {std::pair{10, 5}, {19, 14}, {15, 5}, {50, 30}})
+      EXPECT_EQ(PixelAt(copied, x, y), PatternPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(SelectionComplete, released);
+    EXPECT_EQ(commands.Dragging, !released);
+    EXPECT_TRUE(OutlinePixelInverted(10, 5)) << "the outline stays shown";
+    EXPECT_TRUE(OutlinePixelInverted(19, 14));
+    commands.Image1MouseUp(TMouseButton::mbLeft, 20, 15);
+    commands.EraseSelection();
+  }
 }
 
 class BeforeCaptureTest : public PictureCommandsTest {};

@@ -84,7 +84,6 @@ def usage_and_failure_statuses(d):
         (["--pointer"], 2, "say what to capture"),
         (["--desktop", "stray"], 2, "unexpected argument"),
         (["--screen", "NO-SUCH-SCREEN"], 1, "no screen called \"NO-SUCH-SCREEN\""),
-        (["--region"], 1, "Interactive region selection is not available."),
     ]
     for args, status, message in cases:
         got, out, err = kapto(d, *args, "--output", target) if status == 1 else kapto(d, *args)

@@ -3,9 +3,10 @@
 on a private headless KWin (see kde_desktop.py) with a known picture as
 its background.
 
-    kde_e2e.py --kapto PATH --input PATH TEST
+    kde_e2e.py --kapto PATH --input PATH --plain-window PATH TEST
 
---input is the fake-input helper (kde_input.c) that clicks and types.
+--input is the fake-input helper (kde_input.c) that clicks and types;
+--plain-window a window of one colour (plain_window.cpp), to capture.
 """
 
 import argparse
@@ -20,6 +21,8 @@ from kde_desktop import SCREEN, Failure, KdeDesktop, wait_for  # noqa: E402
 # Tool buttons in kapto's frame (Breeze title bar above the client area).
 DESKTOP_BUTTON = (261, 68)
 WINDOW_BUTTON = (290, 68)
+# The window-of-one-colour helper, from the command line.
+PLAIN_WINDOW = []
 # Translucent pixels at the rounded top corners of a Breeze frame.
 CORNER_PIXELS = 64
 
@@ -94,7 +97,9 @@ def test_desktop_capture_equals_the_screen(kapto, tool, root):
 def test_window_capture_equals_the_frame(kapto, tool, root):
     with KdeDesktop(background=noise(os.path.join(root, "noise.png"))) as d:
         s = Session(d, kapto, tool)
-        _, target = s.start_kapto("Target")
+        # Not a second kapto: a second start only brings the first one forward.
+        d.start([PLAIN_WINDOW[0], "Target", "#3070b0", "483", "340"], "Target")
+        target = d.active_window()
         capturing, window = s.start_kapto()
         s.click(window, WINDOW_BUTTON)
         # Once kapto hides, KWin gives the focus to the window under it.
@@ -128,8 +133,10 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kapto", required=True)
     parser.add_argument("--input", required=True)
+    parser.add_argument("--plain-window", required=True)
     parser.add_argument("test", choices=sorted(TESTS))
     args = parser.parse_args()
+    PLAIN_WINDOW.append(os.path.realpath(args.plain_window))
     with tempfile.TemporaryDirectory(prefix="kapto-kde-e2e-") as root:
         TESTS[args.test](os.path.realpath(args.kapto), os.path.realpath(args.input), root)
     print("passed", args.test)

@@ -1,0 +1,41 @@
+// The picture as the clipboard offers it: PNG (the exports' encoder) and
+// BMP, each encoded only when a program asks for it. The encoding runs on a
+// thread of its own while the window goes on handling its events, so a paste
+// of a large picture does not freeze it.
+#pragma once
+
+#include <QMimeData>
+#include <QStringList>
+#include <memory>
+
+#include "platform/graphics/bitmap.h"
+
+namespace kapto {
+
+class TClipboardPicture final : public QMimeData {
+ public:
+  // Shares the bitmap's pixels (they are copied when the picture changes).
+  explicit TClipboardPicture(const TBitmap& bitmap);
+  ~TClipboardPicture() override;
+
+  QStringList formats() const override;
+  bool hasFormat(const QString& mimeType) const override;
+
+  // Encodes every format now, on this thread: for a clipboard manager that
+  // takes them all while the program ends and nothing is left to keep
+  // responsive.
+  void EncodeAll();
+
+  // The picture as a BMP file, encoded now when it was not yet: to hand
+  // to another process.
+  QByteArray BMP();
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
+
+ private:
+  struct TState;
+  std::shared_ptr<TState> state_;
+};
+
+}  // namespace kapto

@@ -1,0 +1,78 @@
+#include "app/detached_run.h"
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace kapto {
+namespace {
+
+// The child's status when it ended without a word (ExitCaptureFailed).
+constexpr int kNoReport = 1;
+
+// Points standard input, output and error at /dev/null.
+void LeaveTheTerminal() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null < 0) return;
+  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(null, stream);
+  ::close(null);
+}
+
+int AwaitReport(int reading) {
+  unsigned char status = 0;
+  ssize_t n;
+  do {
+    n = ::read(reading, &status, 1);
+  } while (n < 0 && errno == EINTR);
+  ::close(reading);
+  return n == 1 ? status : kNoReport;
+}
+
+}  // namespace
+
+int RunDetached(const std::function<int(const TReport& report)>& work) {
+  int pipe[2];
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    // No way to report from a child: do the work here, in the foreground.
+    std::fprintf(stderr, "kapto: cannot go to the background: %s\n", std::strerror(errno));
+    return work([](int) {});
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    std::fprintf(stderr, "kapto: cannot go to the background: %s\n", std::strerror(errno));
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    return work([](int) {});
+  }
+  if (child > 0) {
+    ::close(pipe[1]);
+    return AwaitReport(pipe[0]);
+  }
+  ::close(pipe[0]);
+  // A session of its own: the terminal's hang-up does not end the work.
+  ::setsid();
+  int reporting = pipe[1];
+  const TReport report = [&reporting](int status) {
+    if (reporting < 0) return;
+    const unsigned char byte = static_cast<unsigned char>(status);
+    // A parent that is gone reads nothing; the work goes on regardless.
+    [[maybe_unused]] const ssize_t written = ::write(reporting, &byte, 1);
+    ::close(reporting);
+    reporting = -1;
+    LeaveTheTerminal();
+  };
+  const int status = work(report);
+  report(status);
+  return status;
+}
+
+}  // namespace kapto

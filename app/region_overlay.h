@@ -1,0 +1,97 @@
+// One screen's window of the region selection: that screen's part of the
+// frozen picture at one picture pixel per device pixel, the selection, a
+// crosshair at the pointer, the selection's size and a magnifier.
+//
+// Everything is laid out and drawn in device pixels, whatever the screen's
+// scale; only text is set in Qt's logical pixels, to stay readable. Nothing
+// is drawn over the selected pixels but the magnifier and the size when
+// they find no room outside, so what is shown inside the outline is what
+// will be taken.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "app/region_drag.h"
+#include "platform/graphics/bitmap_image.h"
+#include "platform/graphics/types.h"
+
+class QPainter;
+class QScreen;
+class QWindow;
+
+namespace kapto {
+
+// Where the windows send what the user does, in the frozen picture's pixels.
+class TRegionInput {
+ public:
+  virtual ~TRegionInput() = default;
+  virtual void PointerMoved(TPoint at) = 0;
+  virtual void Pressed(Qt::MouseButton button, TPoint at) = 0;
+  virtual void Released(Qt::MouseButton button, TPoint at) = 0;
+  virtual void DoubleClicked(Qt::MouseButton button, TPoint at) = 0;
+  virtual void KeyPressed(int key, Qt::KeyboardModifiers modifiers) = 0;
+  virtual void Closed() = 0;  // by the desktop, not by the user's choice
+};
+
+class TRegionOverlay final : public QWidget {
+ public:
+  // Shows `area` of the frozen picture `desktop` on `screen`. `desktop`,
+  // `drag` and `input` must outlive the window.
+  TRegionOverlay(const TBitmapImage& desktop, TRect area, QScreen* screen, const TRegionDrag& drag,
+                 TRegionInput& input);
+
+  // Shows the window over the whole of its screen, above every other one.
+  void ShowOverScreen();
+  // Repaints what the drag's change moved.
+  void DragChanged();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // What is drawn, in this window's device pixels.
+  struct TLayout {
+    std::optional<QRect> selection;
+    std::optional<QPoint> pointer;  // when it is over this window
+    QRect magnifier;                // with its caption; empty without pointer
+    QRect size;                     // the size label; empty without selection
+    QRect hint;
+    bool operator==(const TLayout&) const = default;
+  };
+
+  TLayout Layout() const;
+  QRegion Changed(const TLayout& from, const TLayout& to) const;
+  QRegion Decorations(const TLayout& layout) const;
+  void PaintMagnifier(QPainter& painter, const TLayout& layout) const;
+  void PaintText(QPainter& painter, const QRect& box, const QString& text) const;
+  QString SizeText(const QRect& selection) const;
+  QString PositionText() const;
+  void PaintPicture(QPainter& painter, const QRect& part);
+  void DecodeRow(int x, int y, int width, std::uint32_t* out) const;
+  QRect Bounds() const { return {0, 0, area_.Width(), area_.Height()}; }
+  TPoint ToPicture(QPointF logical) const;
+  void TakeKeyboard();
+
+  const TBitmapImage& desktop_;
+  TRect area_;
+  TRect whole_;
+  QImage strip_;  // a few rows of the picture on their way to the screen
+  QScreen* screen_;
+  const TRegionDrag& drag_;
+  TRegionInput& input_;
+  QPointer<QWindow> window_;  // whose exact mouse positions are used
+  TLayout shown_;             // as last asked to be painted
+  bool keyboardTaken_ = false;
+};
+
+}  // namespace kapto

@@ -1,0 +1,60 @@
+#include "app/served_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <exception>
+
+#include "platform/x11/clipboard_manager.h"
+
+namespace kapto {
+namespace {
+
+// Whether the end of the program hands the clipboard to a manager: X11's
+// protocol for it, which Qt follows as the application ends.
+bool ManagerTakesIt() {
+  if (QGuiApplication::platformName() != "xcb") return false;
+  try {
+    return ClipboardManagerRuns();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool TServedClipboard::CanBeTakenOver() {
+  return QGuiApplication::platformName() == "xcb";
+}
+
+void TServedClipboard::AssignBitmap(const TBitmap& bitmap) {
+  QGuiApplication::clipboard()->setMimeData(new TClipboardPicture(bitmap), QClipboard::Clipboard);
+}
+
+TClipboardPicture* TServedClipboard::Served() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->ownsClipboard()) return nullptr;
+  // While this process owns the clipboard, Qt gives back the data it was
+  // handed.
+  return dynamic_cast<TClipboardPicture*>(
+      const_cast<QMimeData*>(clipboard->mimeData(QClipboard::Clipboard)));
+}
+
+void TServedClipboard::KeepAfterExit(const std::function<void()>& serving) {
+  TClipboardPicture* picture = Served();
+  if (!picture) return;
+  if (ManagerTakesIt()) {
+    // The manager asks while the application ends, when there is no event
+    // loop left to keep going: have every format ready.
+    picture->EncodeAll();
+    return;
+  }
+  serving();
+  const QMetaObject::Connection watch = QObject::connect(
+      QGuiApplication::clipboard(), &QClipboard::changed, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !Served()) QCoreApplication::quit();
+      });
+  if (Served()) QGuiApplication::exec();
+  QObject::disconnect(watch);
+}
+
+}  // namespace kapto

@@ -1,0 +1,438 @@
+#!/usr/bin/python3
+"""End-to-end tests of the region selection on real desktops: through a
+driver that shows it over a known picture (kapto_region_driver), on Xvfb
+with and without a window manager and on headless sway at scale 1 and 2;
+and through `kapto --region`, on Xvfb and on sway at scale 2.
+
+    region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] TEST
+
+Each TEST starts one desktop and runs its cases there, one program run
+each. The driver's picture is not the screen's: whatever its overlay shows
+or gives back can only have come from it, never from a grab of the screen.
+kapto's pictures are compared with the screen as it was before.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Desktop  # noqa: E402
+from waiting import Failure, wait_for  # noqa: E402
+from wayland_session import WaylandSession, make_pattern  # noqa: E402
+
+TITLE = "Kapto Region"
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class XDesk:
+    """Xvfb, with or without openbox, driven by xdotool in device pixels."""
+    scale = 1
+
+    def __init__(self, driver, wm, backdrop=False, kapto=None):
+        self.driver = driver
+        self.d = Desktop(kapto or driver, tray=False, backdrop=backdrop, wm=wm)
+        self.root = self.d.root
+        self.size = (1024, 768)
+
+    def close(self):
+        self.d.close()
+
+    def start(self, argv, env=None):
+        return subprocess.Popen(argv, env=dict(self.d.env, **(env or {})),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def wait_overlay(self, process):
+        def shown():
+            for window in self.d.search("--name", "^%s$" % TITLE):
+                focus = self.d.run(["xdotool", "getwindowfocus"], check=False).strip()
+                if focus == str(window):
+                    return window
+            return None
+        wait_for("the overlay shown with the focus", lambda: process.poll() is not None or shown())
+        self.overlay = shown()
+
+    def move(self, x, y):
+        self.d.move_pointer(x, y)
+
+    def drag(self, start, end):
+        self.move(*start)
+        self.d.xdotool("mousedown", 1)
+        self.move(*end)
+        self.d.xdotool("mouseup", 1)
+
+    def click(self, button=1, times=1):
+        self.d.xdotool("click", "--repeat", times, "--delay", 60, button)
+
+    def key(self, name, times=1, shift=False):
+        self.d.key(*(["shift+" + name if shift else name] * times))
+
+    def screen(self, crop):
+        return self.d.quick_grab(crop)
+
+    def park(self):
+        """Nothing to do: the X server's image of the screen has no pointer."""
+
+    def pixels(self, png, crop):
+        return self.d.pixels(png, crop)
+
+    def logs(self):
+        return self.d.logs()
+
+
+class WaylandDesk:
+    """Headless sway, driven by a virtual pointer (in logical pixels) and
+    wtype."""
+
+    def __init__(self, driver, pointer, scale, backdrop=False):
+        self.driver = driver
+        self.scale = scale
+        self.s = WaylandSession(scale=scale, portal=False, tray=False, pointer=pointer,
+                                backdrop=backdrop)
+        self.root = self.s.root
+        self.size = (self.s.size[0] * scale, self.s.size[1] * scale)
+
+    def close(self):
+        self.s.close()
+
+    def start(self, argv, env=None):
+        # The session's own log keeps standard error away from the pipe.
+        return self.s.start(argv, env=env, stdout=subprocess.PIPE)
+
+    def wait_overlay(self, process):
+        def shown():
+            view = self.s.view(pid=process.pid, title=TITLE)
+            return view if view and view.get("focused") and view.get("fullscreen_mode") else None
+        wait_for("the overlay shown full screen with the focus",
+                 lambda: process.poll() is not None or shown())
+
+    def move(self, x, y):
+        check(x % self.scale == 0 and y % self.scale == 0, "the pointer moves in logical pixels")
+        self.s.pointer("move %d %d" % (x // self.scale, y // self.scale))
+
+    def drag(self, start, end):
+        self.move(*start)
+        self.s.pointer("down 1")
+        self.move(*end)
+        self.s.pointer("up 1")
+
+    def click(self, button=1, times=1):
+        for _ in range(times):
+            self.s.pointer("click %d" % button)
+
+    def key(self, name, times=1, shift=False):
+        keys = ["-k", name] * times
+        self.s.keys(*(["-M", "shift"] + keys + ["-m", "shift"] if shift else keys))
+
+    def screen(self, crop):
+        return self.s.pixels(self.s.grim(), crop)
+
+    def park(self):
+        """The pointer out of the way: sway draws it into the pictures."""
+        self.s.park_pointer()
+
+    def pixels(self, png, crop):
+        return self.s.pixels(png, crop)
+
+    def logs(self):
+        return self.s.logs()
+
+
+class Cases:
+    """The cases, each on a driver of its own over the same picture."""
+
+    def __init__(self, desk, env=None):
+        self.desk = desk
+        self.env = env
+        self.picture = os.path.join(desk.root, "frozen.png")
+        make_pattern(self.picture, desk.size)
+        self.count = 0
+
+    def choose(self, act, shown=None):
+        """Starts the driver, waits for its overlay, runs act(), and returns
+        what the driver printed and the file of the chosen pixels. shown:
+        a check to run once act() is done, before the driver is ended."""
+        self.count += 1
+        out = os.path.join(self.desk.root, "chosen-%d.png" % self.count)
+        process = self.desk.start([self.desk.driver, self.picture, out], self.env)
+        try:
+            self.desk.wait_overlay(process)
+            act()
+            if shown:
+                shown()
+            stdout, _ = process.communicate(timeout=60)
+        except BaseException:
+            process.kill()
+            process.communicate()
+            raise
+        check(process.returncode == 0, "the driver ended with status %d" % process.returncode)
+        return stdout.decode().strip(), out
+
+    def expect_chosen(self, act, rect, shown=None):
+        answer, out = self.choose(act, shown)
+        x, y, w, h = rect
+        check(answer == "%d,%d,%dx%d" % rect, "chose %r, not %d,%d,%dx%d" % ((answer,) + rect))
+        check(self.desk.pixels(out, (0, 0, w, h)) == self.desk.pixels(self.picture, rect),
+              "the chosen pixels differ from the picture's")
+
+    def expect_cancelled(self, act):
+        answer, out = self.choose(act)
+        check(answer == "cancelled", "answered %r, not cancelled" % answer)
+        check(not os.path.exists(out), "a cancelled choice wrote a picture")
+
+    def shown_one_to_one(self, inside):
+        """A check that the overlay shows the picture's pixels unchanged
+        inside a selection: one picture pixel per device pixel, nothing
+        drawn over them, no pixel resampled."""
+        wanted = self.desk.pixels(self.picture, inside)
+        return lambda: wait_for("the selection shown one to one",
+                                lambda: self.desk.screen(inside) == wanted)
+
+    # --- the cases ---------------------------------------------------------
+
+    def drag_and_return(self, start, end):
+        """A drag from start to end and Return: the pixels from the smaller
+        corner up to the other, shown as they are while chosen."""
+        x0, y0 = min(start[0], end[0]), min(start[1], end[1])
+        rect = (x0, y0, abs(end[0] - start[0]), abs(end[1] - start[1]))
+
+        def act():
+            self.desk.drag(start, end)
+
+        def shown():
+            self.shown_one_to_one(rect)()
+            self.desk.key("Return")
+        self.expect_chosen(act, rect, shown)
+
+    def redo_and_double_click(self):
+        def act():
+            self.desk.drag((300, 300), (400, 420))
+            self.desk.drag((520, 400), (440, 330))  # redone, upwards
+            self.desk.move(700, 600)
+            self.desk.click(times=2)
+        self.expect_chosen(act, (440, 330, 80, 70))
+
+    def cancel(self):
+        def escape():
+            self.desk.drag((100, 100), (200, 200))
+            self.desk.key("Escape")
+        self.expect_cancelled(escape)
+
+        def right_click():
+            self.desk.drag((100, 100), (200, 200))
+            self.desk.click(3)
+        self.expect_cancelled(right_click)
+
+    def keyboard(self, start):
+        """Arrows by one pixel, Shift+arrows by ten, Space at each corner,
+        Return: every move in device pixels, also where the pointer's own
+        steps are larger."""
+        x, y = start
+
+        def act():
+            self.desk.move(x, y)
+            self.desk.key("Right", times=3)
+            self.desk.key("Down", times=2, shift=True)
+            self.desk.key("space")
+            self.desk.key("Right", shift=True)
+            self.desk.key("Right", times=2)
+            self.desk.key("Down", times=5)
+            self.desk.key("Left")
+            self.desk.key("space")
+            self.desk.key("Return")
+        self.expect_chosen(act, (x + 3, y + 20, 11, 5))
+
+
+class Command:
+    """`kapto --region` on the desk's own screen."""
+
+    def __init__(self, desk, kapto):
+        self.desk = desk
+        self.kapto = kapto
+        self.count = 0
+
+    def run(self, act):
+        """Runs kapto --region --output FILE, acting once the overlay is up:
+        (status, standard error, FILE)."""
+        self.count += 1
+        out = os.path.join(self.desk.root, "region-%d.png" % self.count)
+        process = self.desk.start([self.kapto, "--region", "--output", out])
+        try:
+            self.desk.wait_overlay(process)
+            act()
+            _, err = process.communicate(timeout=60)
+        except BaseException:
+            process.kill()
+            process.communicate()
+            raise
+        return process.returncode, None if err is None else err.decode(errors="replace"), out
+
+    def drag_and_return(self, start, end):
+        """Exactly the dragged pixels of the screen as it was: no trace of
+        the overlay, nothing resampled; and the screen as it was after."""
+        rect = (min(start[0], end[0]), min(start[1], end[1]), abs(end[0] - start[0]),
+                abs(end[1] - start[1]))
+        before = self.desk.screen(rect)
+
+        def act():
+            self.desk.drag(start, end)
+            self.desk.key("Return")
+        status, err, out = self.run(act)
+        check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
+        check(self.desk.pixels(out, (0, 0, rect[2], rect[3])) == before,
+              "the picture differs from the screen's %s" % (rect,))
+        self.desk.park()
+        wait_for("the overlay gone", lambda: self.desk.screen(rect) == before)
+
+    def escape(self):
+        """Escape: status 3, one line on standard error (where the desk
+        hands it over), no file."""
+        def act():
+            self.desk.drag((100, 100), (200, 160))
+            self.desk.key("Escape")
+        status, err, out = self.run(act)
+        check(status == 3, "Escape gave status %d, not 3" % status)
+        if err is not None:
+            check(err.count("\n") == 1, "not one line on standard error: %r" % err)
+        check(not os.path.exists(out), "a cancelled selection wrote %s" % out)
+
+
+def region_from_the_menu(desk):
+    """Capture > Region in the window: the dragged pixels of the screen
+    (without the window, hidden for the capture) become the picture;
+    Escape leaves the picture as it was."""
+    d = desk.d
+    rect = (60, 80, 240, 180)
+    before = desk.screen(rect)
+    d.start_kapto()
+
+    def region(act):
+        d.xdotool("windowactivate", "--sync", d.main)
+        d.menu_key("alt+e", "Right")  # the Capture menu, DeskTop chosen
+        d.choose("Down", "Down", "Return")  # Window, Region
+        wait_for("the window hidden for the capture", lambda: not d.is_viewable(d.main))
+        desk.wait_overlay(d.kapto)
+        act()
+        wait_for("the window back", lambda: d.is_viewable(d.main), timeout=30)
+
+    def copied():
+        # The clipboard emptied first: the copy must be a new one. (xclip
+        # stays until kapto takes the clipboard over.)
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=d.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        d.xdotool("windowactivate", "--sync", d.main)
+        d.key("ctrl+c")
+        path = os.path.join(d.root, "copied-%d.png" % len(os.listdir(d.root)))
+        with open(path, "wb") as f:
+            f.write(d.clipboard("image/png", b"\x89PNG\r\n\x1a\n"))
+        return path
+
+    region(lambda: (desk.drag(rect[:2], (rect[0] + rect[2], rect[1] + rect[3])),
+                    desk.key("Return")))
+    picture = copied()
+    check(desk.pixels(picture, (0, 0, rect[2], rect[3])) == before,
+          "the picture differs from the dragged part of the screen")
+    check(d.run(["identify", "-format", "%wx%h", picture]) == "%dx%d" % rect[2:],
+          "the picture is not the dragged size")
+    region(lambda: (desk.drag((10, 10), (50, 50)), desk.key("Escape")))
+    check(desk.pixels(copied(), (0, 0, rect[2], rect[3])) == before,
+          "Escape changed the picture")
+
+
+def test_x11_command(args):
+    desk = XDesk(args.driver, wm=True, backdrop=True, kapto=args.kapto)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((97, 101), (431, 333))
+        c.escape()
+        region_from_the_menu(desk)
+    return desk, run
+
+
+def test_wayland_command_scale_2(args):
+    desk = WaylandDesk(args.driver, args.pointer, scale=2, backdrop=True)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((40, 60), (560, 380))
+        c.escape()
+    return desk, run
+
+
+def test_x11(args):
+    desk = XDesk(args.driver, wm=True)
+
+    def run():
+        c = Cases(desk)
+        c.drag_and_return((12, 14), (150, 110))
+        c.redo_and_double_click()
+        c.cancel()
+        c.keyboard((61, 47))
+    return desk, run
+
+
+def test_x11_without_window_manager(args):
+    """Also at a fractional scale, where Qt's logical pixels are 1.5 device
+    pixels: the overlay still shows and takes device pixels."""
+    desk = XDesk(args.driver, wm=False)
+
+    def run():
+        plain = Cases(desk)
+        plain.drag_and_return((151, 111), (13, 15))
+        plain.cancel()
+        scaled = Cases(desk, env={"QT_SCALE_FACTOR": "1.5"})
+        scaled.drag_and_return((13, 15), (151, 111))
+        scaled.keyboard((101, 77))
+    return desk, run
+
+
+def test_wayland(args):
+    desk = WaylandDesk(args.driver, args.pointer, scale=1)
+
+    def run():
+        c = Cases(desk)
+        c.drag_and_return((12, 14), (150, 110))
+        c.cancel()
+        c.keyboard((61, 47))
+    return desk, run
+
+
+def test_wayland_scale_2(args):
+    desk = WaylandDesk(args.driver, args.pointer, scale=2)
+
+    def run():
+        c = Cases(desk)
+        c.drag_and_return((14, 16), (150, 110))
+        c.keyboard((100, 80))
+    return desk, run
+
+
+TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--driver", required=True)
+    parser.add_argument("--pointer")
+    parser.add_argument("--kapto")
+    parser.add_argument("test", choices=sorted(TESTS))
+    args = parser.parse_args()
+    desk, run = TESTS[args.test](args)
+    try:
+        run()
+    except Failure:
+        sys.stderr.write(desk.logs())
+        raise
+    finally:
+        desk.close()
+    print("passed:", args.test)
+
+
+if __name__ == "__main__":
+    main()
