@@ -1,15 +1,20 @@
 // TAboutBox: the program's name, version, maker and where to send comments.
-// Opens centred on the screen with OK focused; Enter or OK closes it.
+// Opens centred on the screen with OK focused; Enter or OK closes it. Laid
+// out at the form's measures, grown evenly where a large font or a long
+// translation needs more room.
 #pragma once
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace kapto {
 
 class TAboutBox final : public QDialog {
+  Q_OBJECT
+
  public:
   explicit TAboutBox(QWidget* owner);
 
@@ -24,6 +29,7 @@ class TAboutBox final : public QDialog {
   bool event(QEvent* event) override;
 
  private:
+  bool LayOut(double scale);
   // The frame the window manager put around the box; none before it did.
   QMargins Frame() const;
   // Centres the frame on the screen, with the frame as known now.
@@ -31,6 +37,8 @@ class TAboutBox final : public QDialog {
   // Whether the box still waits for the window manager's frame to centre it
   // with its true size.
   bool awaitingFrame_ = false;
+  QFrame* panel_ = nullptr;
+  QLabel* icon_ = nullptr;
 };
 
 }  // namespace kapto

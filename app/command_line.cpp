@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/translations.h"
+
 namespace kapto {
 namespace {
 
@@ -15,7 +17,8 @@ bool IsSet(const char* variable) {
   return value && *value;
 }
 
-const char* const Description =
+const char* const Description = QT_TRANSLATE_NOOP(
+    "kapto::TCommandLine",
     "Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or "
     "PNG.\n"
     "\n"
@@ -26,7 +29,12 @@ const char* const Description =
     "Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no "
     "window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty "
     "region); 3 cancelled by the user; 4 the file could not be written (an old file of that name "
-    "is left as it was).";
+    "is left as it was).");
+
+// A text of this file in the user's language.
+QString Text(const char* english) {
+  return QCoreApplication::translate("kapto::TCommandLine", english);
+}
 
 // Qt's own options, which QGuiApplication takes out of the arguments later:
 // the first ones take a value.
@@ -109,10 +117,13 @@ TCommandLine HandleCommandLine(int argc, char** argv) {
     if (result.status) return result;
   }
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    std::fputs(
-        "kapto: needs an X11 or Wayland desktop and found none "
-        "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-        stderr);
+    QCoreApplication core(argc, argv);
+    const TTranslations translations;
+    std::fprintf(
+        stderr, "kapto: %s\n",
+        qPrintable(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                                          "needs an X11 or Wayland desktop and found none "
+                                          "(neither DISPLAY nor WAYLAND_DISPLAY is set)"))));
     return {ExitCaptureFailed};
   }
   return result;
@@ -130,34 +141,57 @@ TCommandLine ReadArguments(int argc, char** argv) {
     QCoreApplication::setApplicationName("kapto");
     QCoreApplication::setApplicationVersion(KAPTO_VERSION);
     QCommandLineParser parser;
-    parser.setApplicationDescription(Description);
+    const TTranslations translations;
+    parser.setApplicationDescription(Text(Description));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption desktop("desktop", "Capture the primary screen.");
-    const QCommandLineOption window("window", "Capture the window in front, with its frame.");
-    const QCommandLineOption allScreens("all-screens",
-                                        "Capture every screen as the desktop lays them out.");
-    const QCommandLineOption screen("screen",
-                                    "Capture the screen called NAME (see --list-screens).", "NAME");
+    const QCommandLineOption desktop(
+        "desktop", Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "Capture the primary screen.")));
+    const QCommandLineOption window(
+        "window", Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                                         "Capture the window in front, with its frame.")));
+    const QCommandLineOption allScreens(
+        "all-screens",
+        Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                               "Capture every screen as the desktop lays them out.")));
+    const QCommandLineOption screen(
+        "screen",
+        Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                               "Capture the screen called NAME (see --list-screens).")),
+        "NAME");
     const QCommandLineOption region(
         "region",
-        "Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag "
-        "a region on a frozen picture of the screen (Return accepts, Escape cancels).",
+        Text(QT_TRANSLATE_NOOP(
+            "kapto::TCommandLine",
+            "Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: "
+            "drag "
+            "a region on a frozen picture of the screen (Return accepts, Escape cancels).")),
         "X,Y,WxH");
     QCommandLineOption selectRegion("select-region");
     selectRegion.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption delay("delay", "Wait SECONDS (0 to 60) before capturing.", "SECONDS");
-    const QCommandLineOption pointer("pointer",
-                                     "Show the mouse pointer in the picture, where the desktop "
-                                     "offers it.");
+    const QCommandLineOption delay(
+        "delay",
+        Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "Wait SECONDS (0 to 60) before capturing.")),
+        "SECONDS");
+    const QCommandLineOption pointer(
+        "pointer",
+        Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                               "Show the mouse pointer in the picture, where the desktop "
+                               "offers it.")));
     const QCommandLineOption output(
         "output",
-        "Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - "
-        "writes PNG to standard output.",
+        Text(QT_TRANSLATE_NOOP(
+            "kapto::TCommandLine",
+            "Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - "
+            "writes PNG to standard output.")),
         "FILE");
-    const QCommandLineOption clipboard("clipboard", "Put the picture on the clipboard.");
+    const QCommandLineOption clipboard(
+        "clipboard",
+        Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "Put the picture on the clipboard.")));
     const QCommandLineOption listScreens(
-        "list-screens", "List the screens: name, WxH+X+Y in device pixels, scale, primary.");
+        "list-screens", Text(QT_TRANSLATE_NOOP(
+                            "kapto::TCommandLine",
+                            "List the screens: name, WxH+X+Y in device pixels, scale, primary.")));
     parser.addOptions({desktop, window, allScreens, screen, region, selectRegion, delay, pointer,
                        output, clipboard, listScreens});
     const bool parsed = parser.parse(OurArguments(QCoreApplication::arguments()));

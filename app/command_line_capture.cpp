@@ -18,6 +18,7 @@
 #include "app/region_choice.h"
 #include "app/served_clipboard.h"
 #include "app/standard_output_stream.h"
+#include "app/translations.h"
 #include "app/window_system_choice.h"
 #include "gifimage/gif_image.h"
 #include "output/jpeg_image.h"
@@ -68,6 +69,8 @@ std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, bool clipboard, 
   else
     application = std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("Kapto");
+  // The region selection's hint and the messages in the user's language.
+  const TTranslations translations;
   return application;
 }
 

@@ -12,6 +12,7 @@
 #include "app/sdi_main.h"
 #include "app/served_clipboard.h"
 #include "app/single_instance.h"
+#include "app/translations.h"
 #include "app/window_system_choice.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/screen.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The title of the taskbar entry and of the program's message boxes.
   QApplication::setApplicationName("Kapto");
+  // Menus, messages and Qt's own dialogs in the user's language.
+  const kapto::TTranslations translations;
   // The program ends when its main window closes, not when the last window
   // is hidden (the main window may sit in the tray).
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "app/region_overlay.h"
 
+#include <QCoreApplication>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEnterEvent>
@@ -30,9 +32,15 @@ const QColor kCrosshair(255, 255, 255, 150);  // light on the dimmed picture
 const QColor kTextBox(0, 0, 0, 210);
 const QColor kOutsidePicture(64, 64, 64);
 
-const char* const kHint =
+const char* const kHintText = QT_TRANSLATE_NOOP(
+    "kapto::TRegionOverlay",
     "Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at "
-    "each corner.\nReturn or a double click takes it; Escape or a right click cancels.";
+    "each corner.\nReturn or a double click takes it; Escape or a right click cancels.");
+
+// The hint in the user's language.
+QString Hint() {
+  return QCoreApplication::translate("kapto::TRegionOverlay", kHintText);
+}
 
 // Logical pixels (Qt's) to the device pixels they cover, outward.
 QRect ToDevice(const QRect& logical, qreal ratio) {
@@ -94,8 +102,8 @@ TRegionOverlay::TRegionOverlay(const TBitmapImage& desktop, TRect area, QScreen*
   if (!IsWaylandSession()) flags |= Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
   setWindowTitle("Kapto Region");
-  setAccessibleName("Region selection");
-  setAccessibleDescription(QString(kHint).replace('\n', ' '));
+  setAccessibleName(QCoreApplication::translate("kapto::TRegionOverlay", "Region selection"));
+  setAccessibleDescription(Hint().replace('\n', ' '));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
@@ -273,7 +281,7 @@ TRegionOverlay::TLayout TRegionOverlay::Layout() const {
 
   // The hint at the top, else at the bottom, out of the way of the pointer
   // and the selection; left out where it finds no room.
-  const QSize text = metrics.size(0, kHint);
+  const QSize text = metrics.size(0, Hint());
   QRect hint(0, 0, static_cast<int>(std::ceil((text.width() + 16) * ratio)),
              static_cast<int>(std::ceil((text.height() + 8) * ratio)));
   const int margin = static_cast<int>(16 * ratio);
@@ -343,7 +351,7 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   }
   painter.restore();
 
-  if (!layout.hint.isEmpty()) PaintText(painter, layout.hint, kHint);
+  if (!layout.hint.isEmpty()) PaintText(painter, layout.hint, Hint());
   if (!layout.size.isEmpty() && layout.selection)
     PaintText(painter, layout.size, SizeText(*layout.selection));
   if (layout.pointer) PaintMagnifier(painter, layout);

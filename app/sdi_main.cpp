@@ -10,6 +10,7 @@
 #include "app/error_report.h"
 #include "app/error_text.h"
 #include "app/image_list.h"
+#include "app/message_texts.h"
 #include "app/placement.h"
 #include "app/tray_icon.h"
 #include "app/window_bounds.h"
@@ -30,8 +31,11 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   ScrollBox1 = new QScrollArea(this);
   ScrollBox1->setObjectName("ScrollBox1");
   ScrollBox1->setBackgroundRole(QPalette::Button);
+  ScrollBox1->setAccessibleName(tr("Picture"));
   auto* view = new TPictureWidget(image1_);
+  view_ = view;
   view->setObjectName("Image1");
+  view->setAccessibleName(tr("Picture"));
   view->OnMouseDown = [this](TMouseButton button, int x, int y) {
     Run([&] { Image1MouseDown(button, x, y); });
   };
@@ -76,6 +80,9 @@ void TSDIAppForm::Run(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     ShowException(error.what());
   }
+  // The scroll box takes the focus for the picture: a screen reader that
+  // lands there reads the picture's size and zoom as they are now.
+  ScrollBox1->setAccessibleDescription(view_->accessibleDescription());
 }
 
 void TSDIAppForm::ShowException(const std::string& message) {
@@ -114,7 +121,8 @@ bool TSDIAppForm::event(QEvent* event) {
             // A desktop without a notification area: said once, out of the
             // way, rather than in a box at every start.
             if (!trayIcon_->Active())
-              statusBar()->showMessage(QString::fromStdString(ErrorReportText(kTrayErrorText)));
+              statusBar()->showMessage(QString::fromStdString(
+                  ErrorReportText(TranslatedMessage(kTrayErrorText).toStdString())));
           });
         },
         Qt::QueuedConnection);
@@ -147,11 +155,15 @@ void TSDIAppForm::Restore1Click() {
   trayIcon_->RestoreApplication();
 }
 
+// After a capture the focus goes to the picture, which a screen reader then
+// announces with its new size.
 void TSDIAppForm::DeskTop1Click() {
   picture_->DeskTop1Click();
+  ScrollBox1->setFocus(Qt::OtherFocusReason);
 }
 void TSDIAppForm::Window1Click() {
   picture_->Window1Click();
+  ScrollBox1->setFocus(Qt::OtherFocusReason);
 }
 void TSDIAppForm::Region1Click() {
   picture_->Region1Click();

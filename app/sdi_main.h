@@ -40,6 +40,8 @@ struct TSDIAppPlatform {
 };
 
 class TSDIAppForm : public QMainWindow {
+  Q_OBJECT
+
  public:
   explicit TSDIAppForm(TSDIAppPlatform platform);
   ~TSDIAppForm() override;
@@ -134,6 +136,7 @@ class TSDIAppForm : public QMainWindow {
   std::unique_ptr<TActionState> crop1_;
   std::unique_ptr<TPictureCommands> picture_;
   TTrayIcon* trayIcon_ = nullptr;
+  QWidget* view_ = nullptr;  // the picture control's widget
   TScreenGrabber* grabber_ = nullptr;
   TCaptureSettings captureSettings_;
   QAction* pointer1_ = nullptr;

@@ -1,5 +1,6 @@
 // The command table: every menu item, tool button and pop-up item of the
 // main window, in order, with its caption, hint and handler.
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -8,6 +9,7 @@
 #include "app/action_state.h"
 #include "app/hint.h"
 #include "app/image_list.h"
+#include "app/menu_bar_keys.h"
 #include "app/sdi_main.h"
 #include "app/tool_bar_style.h"
 
@@ -29,6 +31,7 @@ QMenu* AddMenu(QWidget* parent, QMenuBar* bar, const char* component, const QStr
   menu->menuAction()->setObjectName(component);
   if (!hint.isEmpty()) SetHint(menu->menuAction(), hint);
   bar->addMenu(menu);
+  if (QGuiApplication::platformName().startsWith("wayland")) new TMenuBarKeys(*bar, *menu);
   return menu;
 }
 
@@ -92,7 +95,8 @@ void TSDIAppForm::BuildMenus() {
   crop->setIcon(ImageListIcon(I::Crop));
   crop1_ = std::make_unique<TActionState>(*crop);
 
-  QMenu* capture = AddMenu(this, bar, "Capture", tr("Capture"), {});
+  // "&Capture": an access key, so that Alt+C opens it like every other menu.
+  QMenu* capture = AddMenu(this, bar, "Capture", tr("&Capture"), {});
   AddCommand(capture, "DeskTop1", tr("DeskTop"), {}, &TSDIAppForm::DeskTop1Click)
       ->setIcon(ImageListIcon(I::CaptureDesktop));
   AddCommand(capture, "Window1", tr("Window"), {}, &TSDIAppForm::Window1Click)
@@ -133,6 +137,11 @@ void TSDIAppForm::BuildToolBar() {
     QWidget* face = ToolBar1->widgetForAction(action);
     face->setObjectName(component);
     face->setFixedSize(29, 25);
+    // The face shows only a picture: a screen reader reads the hint's
+    // parts instead, and Tab reaches it like any other control.
+    face->setAccessibleName(action->toolTip());
+    face->setAccessibleDescription(action->statusTip().trimmed());
+    face->setFocusPolicy(Qt::TabFocus);
     return action;
   };
   const auto separator = [this](const char* component) {
@@ -141,6 +150,10 @@ void TSDIAppForm::BuildToolBar() {
     line->setObjectName(component);
     line->setFixedWidth(8);
   };
+
+  // The arrow Qt shows when the window is too narrow for every button.
+  if (auto* more = ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button"))
+    more->setAccessibleName(tr("More Tools"));
 
   button("ToolButton1", tr("Open|Open a New Picture"), I::Open, nullptr);
   QAction* save = button("ToolButton2", tr("Save|Save Current Picture"), I::Save, nullptr);
@@ -154,12 +167,19 @@ void TSDIAppForm::BuildToolBar() {
   button("ToolButton5", tr("Copy|Copies Picture To ClipBoard"), I::Copy,
          &TSDIAppForm::CopyItemClick);
   separator("ToolButton4");
-  toolButton6_ = std::make_unique<TActionState>(*button(
-      "ToolButton6", tr("Zoom In|Zoom In Picture"), I::ZoomIn, &TSDIAppForm::ToolButton6Click));
-  toolButton7_ =
-      std::make_unique<TActionState>(*button("ToolButton7", tr("Zoom Out| Zoom Out of Picture"),
-                                             I::ZoomOut, &TSDIAppForm::ToolButton7Click));
-  button("ToolButton12", tr("Reset Zoom"), I::ZoomReset, &TSDIAppForm::ToolButton12Click);
+  // The zoom commands have no menu item: their keys are the ones every
+  // viewer uses.
+  QAction* zoomIn = button("ToolButton6", tr("Zoom In|Zoom In Picture"), I::ZoomIn,
+                           &TSDIAppForm::ToolButton6Click);
+  zoomIn->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  toolButton6_ = std::make_unique<TActionState>(*zoomIn);
+  QAction* zoomOut = button("ToolButton7", tr("Zoom Out| Zoom Out of Picture"), I::ZoomOut,
+                            &TSDIAppForm::ToolButton7Click);
+  zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  toolButton7_ = std::make_unique<TActionState>(*zoomOut);
+  button("ToolButton12", tr("Reset Zoom"), I::ZoomReset, &TSDIAppForm::ToolButton12Click)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   separator("ToolButton8");
   button("ToolButton9", tr("Capture Desktop|Captures the Desktop"), I::CaptureDesktop,
          &TSDIAppForm::DeskTop1Click);

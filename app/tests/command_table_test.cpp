@@ -79,7 +79,7 @@ TEST_F(CommandTableTest, MenuBar) {
                          {"CopyItem", "&Copy", "CopyItemClick", "Ctrl+C"},
                          {"N2", "-", ""},
                          {"Crop1", "Crop", "Crop1Click"},
-                         {"Capture", "Capture", ""},
+                         {"Capture", "&Capture", ""},
                          {"DeskTop1", "DeskTop", "DeskTop1Click"},
                          {"Window1", "Window", "Window1Click"},
                          {"Region1", "Region", "Region1Click"},

@@ -8,16 +8,29 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "platform/qt/ui_languages.h"
+
 namespace kapto {
 namespace {
 
-QString FindBook(const QString& name) {
+QString FindFile(const QString& name) {
   const QString programDir = QCoreApplication::applicationDirPath();
   for (const QString& dir : {programDir, programDir + "/../share/kapto"}) {
     const QFileInfo book(dir + "/" + name);
     if (book.isFile()) return book.canonicalFilePath();
   }
   return QStandardPaths::locate(QStandardPaths::GenericDataLocation, "kapto/" + name);
+}
+
+// The book in the user's language ("kapto.de.html" beside "kapto.html"),
+// else the English one.
+QString FindBook(const QString& name) {
+  const QString stem = QFileInfo(name).completeBaseName();
+  for (const QString& language : UiLanguageNames()) {
+    const QString translated = FindFile(stem + "." + language + ".html");
+    if (!translated.isEmpty()) return translated;
+  }
+  return FindFile(name);
 }
 
 // $BROWSER is a list of commands separated by ":", "%s" standing for the
@@ -37,7 +50,8 @@ bool StartBrowserFromEnvironment(const QString& address) {
 }
 
 void HelpMessage(const QString& text) {
-  QMessageBox::warning(QApplication::activeWindow(), QObject::tr("Help"), text);
+  QMessageBox::warning(QApplication::activeWindow(),
+                       QCoreApplication::translate("kapto::TDesktopHelp", "Help"), text);
 }
 
 }  // namespace
@@ -55,7 +69,8 @@ void TDesktopHelp::SetHelpFile(const std::string& fileName) {
 void TDesktopHelp::HelpJump(const std::string& topic) {
   const QString path = FindBook(book_);
   if (path.isEmpty()) {
-    HelpMessage(QObject::tr("Cannot find the help book %1.").arg(book_));
+    HelpMessage(QCoreApplication::translate("kapto::TDesktopHelp", "Cannot find the help book %1.")
+                    .arg(book_));
     return;
   }
   QUrl url = QUrl::fromLocalFile(path);
@@ -64,7 +79,9 @@ void TDesktopHelp::HelpJump(const std::string& topic) {
   if (qEnvironmentVariableIsSet("BROWSER") ? StartBrowserFromEnvironment(address)
                                            : QDesktopServices::openUrl(url))
     return;
-  HelpMessage(QObject::tr("Cannot start a browser for the help book %1.").arg(path));
+  HelpMessage(QCoreApplication::translate("kapto::TDesktopHelp",
+                                          "Cannot start a browser for the help book %1.")
+                  .arg(path));
 }
 
 }  // namespace kapto

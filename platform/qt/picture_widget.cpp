@@ -1,5 +1,9 @@
 #include "platform/qt/picture_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -44,6 +48,16 @@ int LogicalLength(int devicePixels, qreal ratio) {
   return static_cast<int>(std::ceil(std::max(devicePixels, 0) / ratio));
 }
 
+// A screen reader meets the view as a picture (Qt's default for a plain
+// widget is an unnamed filler), with the name and description set on it.
+// The class has no meta-object of its own: Qt asks as for a QWidget.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("QWidget")) return nullptr;
+  if (auto* view = dynamic_cast<TPictureWidget*>(object))
+    return new QAccessibleWidget(view, QAccessible::Graphic);
+  return nullptr;
+}
+
 }  // namespace
 
 QPoint TPictureWidget::Position(const QMouseEvent* event) const {
@@ -55,6 +69,8 @@ QPoint TPictureWidget::Position(const QMouseEvent* event) const {
 }
 
 TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+  static const bool accessible = (QAccessible::installFactory(PictureAccessible), true);
+  (void)accessible;
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   image_.OnChange = [this] { ImageChanged(); };
   ImageChanged();
@@ -85,7 +101,23 @@ void TPictureWidget::ImageChanged() {
   if (this->size() != size) {
     setFixedSize(size);
   }
+  // Qt tells assistive technology when the description changes: a capture
+  // or a zoom step is heard.
+  setAccessibleDescription(Description());
   update();
+}
+
+QString TPictureWidget::Description() const {
+  const TBitmap* bitmap = dynamic_cast<const TBitmap*>(image_.Picture().Graphic());
+  if (bitmap == nullptr || bitmap->Empty())
+    return QCoreApplication::translate("kapto::TPictureWidget", "No picture captured yet");
+  const int width = bitmap->Image().Width();
+  const int shown = image_.Stretch() ? image_.Width() : width;
+  QLocale locale;  // 12,5 % where the language says so; never 1,024 pixels
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return QCoreApplication::translate("kapto::TPictureWidget", "%1 × %2 pixels, zoom %3%")
+      .arg(locale.toString(width), locale.toString(bitmap->Image().Height()),
+           locale.toString(width > 0 ? 100.0 * shown / width : 100.0, 'g', 4));
 }
 
 void TPictureWidget::paintEvent(QPaintEvent* event) {

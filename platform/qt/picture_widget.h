@@ -11,6 +11,9 @@
 // pixel. Qt hands a widget the mouse in whole logical pixels, which on such
 // a screen skips device pixels; the window's own mouse event, taken on its
 // way, still has the exact position.
+//
+// Assistive technology sees the control as a picture whose description
+// says its size and zoom.
 #pragma once
 
 #include <QEvent>
@@ -42,17 +45,20 @@ class TPictureWidget final : public QWidget {
 
  private:
   void ImageChanged();
+  // For assistive technology: the picture's size and the zoom, or that
+  // there is none yet.
+  QString Description() const;
   QPoint Position(const QMouseEvent* event) const;
   void PaintPart(class QPainter& painter, const QRect& part);
 
   TImage& image_;
-  QImage buffer_;  // the exposed part, converted
+  QImage buffer_;               // the exposed part, converted
   QPointer<QWindow> topLevel_;  // whose mouse events are watched
   struct {
     QEvent::Type type = QEvent::None;
     quint64 timestamp = 0;
     QPointF position;  // in the window, exact
-  } windowEvent_;  // the window's last mouse event
+  } windowEvent_;      // the window's last mouse event
 };
 
 }  // namespace kapto

@@ -2,11 +2,17 @@
 // text, one OK button, no icon.
 #pragma once
 
+#include <QString>
+
 #include "platform/dialogs.h"
 
 class QWidget;
 
 namespace kapto {
+
+// A fixed English text of the layers below, in the user's language (the
+// program's translations hold these texts under "kapto::TMessages").
+QString Translated(const std::string& text);
 
 class TQtMessageBox final : public TMessageBox {
  public:

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QLabel>
 
+#include "platform/qt/qt_message_box.h"
+
 namespace kapto {
 namespace {
 
@@ -17,7 +19,7 @@ QStringList NameFilters(const std::string& filter) {
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString pattern = QString(parts[i + 1]).replace(';', ' ');
-    const QString& description = parts[i];
+    const QString description = Translated(parts[i].toStdString());
     filters << (description.endsWith('(' + pattern + ')') ? description
                                                           : description + " (" + pattern + ')');
   }

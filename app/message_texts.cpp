@@ -1,0 +1,124 @@
+#include "app/message_texts.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+#include <array>
+
+namespace kapto {
+namespace {
+
+// Every text raised below the program, for lupdate; %1 and %2 stand for
+// the parts that vary, each within one line.
+constexpr std::array kMessages = {
+    // platform/graphics
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Stream write error"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Stream read error"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Stream seek error"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot create file %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot open file %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot assign a %1 to a %2"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Out of system resources"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Out of memory"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Invalid pixel format"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Scan line index out of range"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Invalid palette"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Invalid bitmap size"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Bitmap image is not valid"),
+    // output
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Unable To save jpg file"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "JPEG error #%1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Reading JPEG images is not supported"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Reading PNG images is not supported"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Gif File (*.GIF)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Bitmap File (*.BMP)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "JPG File (*.JPG)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Png File (*.PNG)"),
+    // gifimage
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Color table overflow"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Unsupported GIF version"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Color not in color table"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Image width too small for contained frames"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Image height too small for contained frames"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Image exceeds Logical Screen size"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Object type not supported for operation"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Unsupported PixelFormat"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Invalid image dimensions"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Image has no DIB"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Failed to allocate memory for GIF DIB"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Invalid stream operation"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Color reduction method not supported"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Dither mode not supported"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Compression method not supported"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Reading GIF files is not supported"),
+    // the program and the window-system backends
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot add the icon to the notification area"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the screen: there is no screen"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot open display %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot draw on the screen"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read the screen: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: it is no longer there"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The screenshot was cancelled."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The desktop could not take the screenshot."),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Cannot capture the screen: this desktop offers no capture path (no "
+                      "wlroots screencopy, no KWin screenshot service, no desktop portal "
+                      "Screenshot)"),
+};
+
+QString Translate(const char* english) {
+  return QCoreApplication::translate(kMessageContext, english);
+}
+
+// `text` as the entry `entry` with its parts filled in, if it matches it.
+bool Match(const QString& entry, const QString& text, QString& translated) {
+  static const QRegularExpression marker("%(\\d)");
+  if (!entry.contains(marker)) {
+    if (text != entry) return false;
+    translated = Translate(entry.toUtf8().constData());
+    return true;
+  }
+  QString pattern = "^";
+  QList<int> numbers;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& m : marker.globalMatch(entry)) {
+    pattern += QRegularExpression::escape(entry.mid(from, m.capturedStart() - from)) + "(.*)";
+    numbers << m.captured(1).toInt();
+    from = m.capturedEnd();
+  }
+  pattern += QRegularExpression::escape(entry.mid(from)) + "$";
+  const QRegularExpressionMatch parts = QRegularExpression(pattern).match(text);
+  if (!parts.hasMatch()) return false;
+  translated = Translate(entry.toUtf8().constData());
+  // Filled in one go: a part that itself holds "%1" is taken as it is.
+  QStringList ordered(numbers.size());
+  for (int i = 0; i < numbers.size(); ++i) {
+    const int slot = numbers[i] - 1;
+    if (slot >= 0 && slot < ordered.size()) ordered[slot] = parts.captured(i + 1);
+  }
+  if (ordered.size() == 1)
+    translated = translated.arg(ordered[0]);
+  else
+    translated = translated.arg(ordered[0], ordered[1]);
+  return true;
+}
+
+QString TranslatedLine(const QString& text) {
+  QString translated;
+  for (const char* entry : kMessages) {
+    if (Match(QString::fromUtf8(entry), text, translated)) return translated;
+  }
+  return text;
+}
+
+}  // namespace
+
+QString TranslatedMessage(const std::string& english) {
+  QStringList lines = QString::fromStdString(english).split('\n');
+  for (QString& line : lines) line = TranslatedLine(line);
+  return lines.join('\n');
+}
+
+}  // namespace kapto

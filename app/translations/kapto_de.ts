@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Keine Verzögerung</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Schreiben Sie an kapto@varnel.example
+oder besuchen Sie varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>braucht eine X11- oder Wayland-Arbeitsumgebung und hat keine gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Nimmt den Bildschirm oder ein Fenster auf, zum Ansehen, Zuschneiden, Kopieren, Drucken oder Exportieren als JPEG, BMP, GIF oder PNG.
+
+Ohne Aufnahme-Option öffnet sich das Fenster. Mit einer nimmt Kapto sofort auf, ohne sein Fenster, und speichert das Bild als neue PNG-Datei in Ihrem Bilderordner (der Pfad wird ausgegeben), nach --output oder in die Zwischenablage.
+
+Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme auf dieser Arbeitsumgebung, abgelehnt, kein Fenster im Vordergrund, unbekannter Bildschirm); 2 ein Aufruffehler (unbekannte Option, ein fehlerhafter oder leerer Bereich); 3 vom Benutzer abgebrochen; 4 die Datei konnte nicht geschrieben werden (eine alte Datei dieses Namens bleibt, wie sie war).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Den Hauptbildschirm aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Das Fenster im Vordergrund mit seinem Rahmen aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Alle Bildschirme so aufnehmen, wie die Arbeitsumgebung sie anordnet.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Den Bildschirm namens NAME aufnehmen (siehe --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Das Rechteck der Arbeitsfläche von W mal H Gerätepixeln ab X,Y aufnehmen. Ohne Wert: einen Bereich auf einem eingefrorenen Bild des Bildschirms aufziehen (Eingabe übernimmt, Escape bricht ab).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Vor der Aufnahme SECONDS Sekunden (0 bis 60) warten.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Den Mauszeiger im Bild zeigen, wo die Arbeitsumgebung ihn anbietet.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Das Bild nach FILE schreiben: PNG, JPEG (.jpg, .jpeg), BMP oder GIF nach der Endung; - schreibt PNG auf die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Das Bild in die Zwischenablage legen.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Die Bildschirme auflisten: Name, WxH+X+Y in Gerätepixeln, Skalierung, Hauptbildschirm.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>Das Hilfebuch %1 ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>Für das Hilfebuch %1 lässt sich kein Browser starten.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Fehler beim Positionieren im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>%1 kann nicht %2 zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>Nicht genügend Systemressourcen</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Ungültiges Pixelformat</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Zeilenindex außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Ungültige Palette</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Ungültige Bildgröße</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Das Bitmap-Bild ist ungültig</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>Die JPG-Datei kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG-Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>JPEG-Bilder können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>PNG-Bilder können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>GIF-Datei (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>Bitmap-Datei (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>JPG-Datei (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>PNG-Datei (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Farbtabelle übergelaufen</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Nicht unterstützte GIF-Version</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>Farbe nicht in der Farbtabelle</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Bildbreite zu klein für die enthaltenen Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Bildhöhe zu klein für die enthaltenen Einzelbilder</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>Bild größer als der logische Bildschirm</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Objekttyp für diesen Vorgang nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Nicht unterstütztes Pixelformat</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Ungültige Bildmaße</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>Das Bild hat keine DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>Speicher für die GIF-DIB konnte nicht belegt werden</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Ungültiger Vorgang auf dem Datenstrom</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Verfahren zur Farbreduktion nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Rastermodus nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Kompressionsverfahren nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>GIF-Dateien können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>Das Symbol kann nicht in den Benachrichtigungsbereich gelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>Der Bildschirm kann nicht aufgenommen werden: Es gibt keinen Bildschirm</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>Die Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>Auf dem Bildschirm kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>Das Fenster kann nicht aufgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>Der Bildschirm kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>Das Fenster kann nicht aufgenommen werden: Es ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>Die Aufnahme wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>Die Arbeitsumgebung konnte die Aufnahme nicht machen.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>Der Bildschirm kann nicht aufgenommen werden: Diese Arbeitsumgebung bietet keinen Weg dazu (kein wlroots-Screencopy, kein Screenshot-Dienst von KWin, kein Screenshot-Portal)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Noch kein Bild aufgenommen</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 Pixel, Zoom %3 %</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Ziehen Sie ein Rechteck auf, oder bewegen Sie sich mit den Pfeiltasten (Umschalt: zehn Pixel) und drücken Sie an jeder Ecke die Leertaste.
+Eingabe oder ein Doppelklick übernimmt; Escape oder ein Rechtsklick bricht ab.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Bereichsauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Dateibefehle</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>als GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>als BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>als JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>als PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Als PNG exportieren|Speichert das aktuelle Bild als PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Beenden|Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Befehle zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Kopieren|Kopiert die Auswahl in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Aufnahme</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>Ü&amp;ber Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Über|Zeigt Angaben zum Programm, die Versionsnummer und das Copyright</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Öffnen|Öffnet ein neues Bild</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Speichern|Speichert das aktuelle Bild</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Drucken|Druckt das aktuelle Bild</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Kopieren|Kopiert das Bild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Vergrößern|Vergrößert die Ansicht des Bildes</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Verkleinern|Verkleinert die Ansicht des Bildes</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Bildschirm aufnehmen|Nimmt den ganzen Bildschirm auf</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Fenster aufnehmen|Nimmt das aktive Fenster auf</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Als GIF exportieren</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Als JPG exportieren</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Als BMP exportieren</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Fenster aufnehmen</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Alle Bildschirme</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Alle Bildschirme aufnehmen</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Bildschirm wählen und aufnehmen</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Zeigt den Mauszeiger in den Bildern</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Nimmt den Bildschirm %1 auf (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Aufnahme in %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Der Mauszeiger kann nicht gezeigt werden: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Sin retardo</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Versión 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Escriba a kapto@varnel.example
+o visite varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>necesita un escritorio X11 o Wayland y no ha encontrado ninguno (no está definida ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Captura la pantalla o una ventana para verla, recortarla, copiarla, imprimirla o exportarla como JPEG, BMP, GIF o PNG.
+
+Sin una opción de captura se abre la ventana. Con una, Kapto captura enseguida, sin su ventana, y guarda la imagen como un archivo PNG nuevo en su carpeta de imágenes (se muestra su ruta), en --output o en el portapapeles.
+
+Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este escritorio, rechazada, ninguna ventana en primer plano, pantalla desconocida); 2 un error de uso (opción desconocida, región mal formada o vacía); 3 cancelado por el usuario; 4 no se pudo escribir el archivo (un archivo anterior con ese nombre queda como estaba).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Capturar la pantalla principal.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Capturar la ventana en primer plano, con su marco.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Capturar todas las pantallas tal como las dispone el escritorio.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Capturar la pantalla llamada NAME (véase --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Capturar el rectángulo del escritorio de W por H píxeles del dispositivo desde X,Y. Sin valor: arrastrar una región sobre una imagen congelada de la pantalla (Intro acepta, Escape cancela).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Esperar SECONDS segundos (0 a 60) antes de capturar.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Mostrar el puntero del ratón en la imagen, donde el escritorio lo ofrezca.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Escribir la imagen en FILE: PNG, JPEG (.jpg, .jpeg), BMP o GIF según su extensión; - escribe PNG en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Poner la imagen en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Enumerar las pantallas: nombre, WxH+X+Y en píxeles del dispositivo, escala, principal.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>No se encuentra el libro de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>No se puede abrir un navegador para el libro de ayuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura en el flujo</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error de lectura del flujo</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Error de posicionamiento en el flujo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>No se puede asignar un %1 a un %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División de coma flotante por cero</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>No hay suficientes recursos del sistema</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Formato de píxel no válido</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Índice de línea fuera de rango</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Paleta no válida</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Tamaño de mapa de bits no válido</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>No se puede guardar el archivo JPG</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Error de JPEG n.º %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>No se admite la lectura de imágenes JPEG</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>No se admite la lectura de imágenes PNG</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>Archivo GIF (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>Archivo de mapa de bits (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>Archivo JPG (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>Archivo PNG (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Desbordamiento de la tabla de colores</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Versión de GIF no admitida</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>El color no está en la tabla de colores</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Ancho de imagen demasiado pequeño para los fotogramas que contiene</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Alto de imagen demasiado pequeño para los fotogramas que contiene</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>La imagen supera el tamaño de la pantalla lógica</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Tipo de objeto no admitido para la operación</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Formato de píxel no admitido</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Dimensiones de imagen no válidas</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>La imagen no tiene DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>No se pudo reservar memoria para el DIB del GIF</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Operación de flujo no válida</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Método de reducción de colores no admitido</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Modo de tramado no admitido</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Método de compresión no admitido</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>No se admite la lectura de archivos GIF</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>No se puede añadir el icono al área de notificación</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>No se puede capturar la pantalla: no hay ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>No se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>No se puede dibujar en la pantalla</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>No se puede capturar la ventana: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>No se puede leer la pantalla: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>No se puede capturar la ventana: ya no existe</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>Se canceló la captura de pantalla.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>El escritorio no pudo hacer la captura de pantalla.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>No se puede capturar la pantalla: este escritorio no ofrece ninguna vía de captura (ni screencopy de wlroots, ni servicio de capturas de KWin, ni portal Screenshot)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Todavía no se ha capturado ninguna imagen</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 píxeles, zoom %3 %</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Arrastre un rectángulo, o muévase con las flechas (Mayús: diez píxeles) y pulse Espacio en cada esquina.
+Intro o un doble clic lo acepta; Escape o un clic derecho cancela.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Selección de región</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Órdenes de archivo</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>a GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>a BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>a JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>a PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Exportar a PNG|Guarda la imagen actual como PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Salir|Cierra la aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Órdenes de edición</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Copiar|Copia la selección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Capturar</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>&amp;Acerca de Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Acerca de|Muestra información del programa, el número de versión y el copyright</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Abrir|Abre una imagen nueva</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Guardar|Guarda la imagen actual</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Imprimir|Imprime la imagen actual</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Copiar|Copia la imagen al portapapeles</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Acercar|Amplía la vista de la imagen</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Alejar|Reduce la vista de la imagen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Capturar escritorio|Captura toda la pantalla</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Capturar ventana|Captura la ventana activa</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Exportar a GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Exportar a JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Exportar a BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Exportar a PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Capturar ventana</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Capturar escritorio</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Más herramientas</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Capturar región</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Capturar todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Capturar pantalla</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntero</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Muestra el puntero del ratón en las imágenes</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Captura la pantalla %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Captura en %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>No se puede mostrar el puntero: %1</translation>
+    </message>
+</context>
+</TS>

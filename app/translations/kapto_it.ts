@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Nessun ritardo</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Versione 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Scrivete a kapto@varnel.example
+o visitate varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>richiede un desktop X11 o Wayland e non ne ha trovato nessuno (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Cattura lo schermo o una finestra per visualizzarla, ritagliarla, copiarla, stamparla o esportarla in JPEG, BMP, GIF o PNG.
+
+Senza un’opzione di cattura si apre la finestra. Con una, Kapto cattura subito, senza la sua finestra, e salva l’immagine come nuovo file PNG nella cartella delle immagini (il percorso viene stampato), in --output o negli appunti.
+
+Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare su questo desktop, rifiutata, nessuna finestra in primo piano, schermo sconosciuto); 2 errore d’uso (opzione sconosciuta, regione malformata o vuota); 3 annullato dall’utente; 4 impossibile scrivere il file (un vecchio file con quel nome resta com’era).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Cattura lo schermo principale.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Cattura la finestra in primo piano, con la sua cornice.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Cattura tutti gli schermi come li dispone il desktop.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Cattura lo schermo chiamato NAME (vedi --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Cattura il rettangolo del desktop di W per H pixel del dispositivo a partire da X,Y. Senza valore: trascina una regione su un’immagine congelata dello schermo (Invio conferma, Esc annulla).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Attendi SECONDS secondi (da 0 a 60) prima di catturare.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Mostra il puntatore del mouse nell’immagine, dove il desktop lo offre.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Scrivi l’immagine in FILE: PNG, JPEG (.jpg, .jpeg), BMP o GIF secondo l’estensione; - scrive PNG sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Metti l’immagine negli appunti.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Elenca gli schermi: nome, WxH+X+Y in pixel del dispositivo, scala, principale.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>Impossibile trovare il manuale %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>Impossibile avviare un browser per il manuale %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Errore di scrittura del flusso</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Errore di lettura del flusso</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Errore di posizionamento nel flusso</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossibile creare il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Impossibile assegnare un %1 a un %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione in virgola mobile per zero</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>Risorse di sistema insufficienti</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Formato dei pixel non valido</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Indice di riga fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Tavolozza non valida</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Dimensione della bitmap non valida</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L’immagine bitmap non è valida</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>Impossibile salvare il file JPG</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Errore JPEG n. %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>La lettura delle immagini JPEG non è supportata</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>La lettura delle immagini PNG non è supportata</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>File GIF (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>File bitmap (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>File JPG (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>File PNG (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Overflow della tabella dei colori</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Versione GIF non supportata</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>Colore non presente nella tabella dei colori</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Larghezza dell’immagine troppo piccola per i fotogrammi contenuti</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Altezza dell’immagine troppo piccola per i fotogrammi contenuti</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>L’immagine supera le dimensioni dello schermo logico</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Tipo di oggetto non supportato per l’operazione</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Formato dei pixel non supportato</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Dimensioni dell’immagine non valide</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>L’immagine non ha un DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>Impossibile allocare memoria per il DIB GIF</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Operazione sul flusso non valida</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Metodo di riduzione dei colori non supportato</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Modalità di retinatura non supportata</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Metodo di compressione non supportato</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>La lettura dei file GIF non è supportata</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>Impossibile aggiungere l’icona all’area di notifica</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>Impossibile catturare lo schermo: non c’è alcuno schermo</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>Impossibile aprire il display %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>Impossibile disegnare sullo schermo</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>Impossibile catturare la finestra: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>Impossibile leggere lo schermo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>Impossibile catturare la finestra: non esiste più</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>La cattura dello schermo è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>Il desktop non è riuscito a catturare lo schermo.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>Impossibile catturare lo schermo: questo desktop non offre alcun modo di cattura (né screencopy di wlroots, né servizio di cattura di KWin, né portale Screenshot)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Nessuna immagine ancora catturata</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 pixel, zoom %3%</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Trascina un rettangolo, oppure spostati con le frecce (Maiusc: dieci pixel) e premi Spazio a ogni angolo.
+Invio o un doppio clic conferma; Esc o un clic destro annulla.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Selezione della regione</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandi per i file</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Esporta immagine</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>in GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>in BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>in JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>in PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Esporta in PNG|Salva l’immagine corrente in formato PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Imposta stampa</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Esci|Chiude l’applicazione</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Comandi di modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Copia|Copia la selezione negli appunti</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Cattura</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>&amp;Informazioni su Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Informazioni|Mostra informazioni sul programma, numero di versione e copyright</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Apri|Apre una nuova immagine</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Salva|Salva l’immagine corrente</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Stampa|Stampa l’immagine corrente</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Copia|Copia l’immagine negli appunti</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Ingrandisci|Ingrandisce la vista dell’immagine</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Riduci|Riduce la vista dell’immagine</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Dimensioni originali</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Cattura desktop|Cattura l’intero schermo</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Cattura finestra|Cattura la finestra attiva</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Esporta in GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Esporta in JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Esporta in BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Esporta in PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Cattura finestra</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Cattura desktop</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Altri strumenti</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Regione</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Tutti gli schermi</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Cattura regione</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Cattura tutti gli schermi</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Cattura schermo</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntatore</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Mostra il puntatore del mouse nelle immagini</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Cattura lo schermo %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Cattura tra %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Impossibile mostrare il puntatore: %1</translation>
+    </message>
+</context>
+</TS>

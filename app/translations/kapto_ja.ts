@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>遅延なし</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>バージョン 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>ご意見は kapto@varnel.example へ
+または varnel.example/kapto をご覧ください</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>X11 または Wayland のデスクトップが必要ですが、見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>画面またはウィンドウをキャプチャし、表示、切り抜き、コピー、印刷、または JPEG、BMP、GIF、PNG 形式でのエクスポートを行います。
+
+キャプチャのオプションがなければウィンドウが開きます。オプションがあれば、Kapto はウィンドウを出さずにすぐキャプチャし、画像をピクチャフォルダーに新しい PNG ファイルとして保存するか（パスを表示します）、--output に書き出すか、クリップボードに置きます。
+
+終了ステータス: 0 完了、1 キャプチャ失敗（このデスクトップでキャプチャする手段がない、拒否された、最前面のウィンドウがない、不明な画面）、2 使い方の誤り（不明なオプション、不正または空の範囲）、3 ユーザーによる取り消し、4 ファイルを書き込めなかった（同じ名前の古いファイルはそのまま残ります）。</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>プライマリ画面をキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>最前面のウィンドウを枠ごとキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>デスクトップの配置どおりにすべての画面をキャプチャします。</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>NAME という名前の画面をキャプチャします（--list-screens を参照）。</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>X,Y から幅 W、高さ H デバイスピクセルのデスクトップの矩形をキャプチャします。値なしの場合: 静止した画面の画像上で範囲をドラッグします（Enter で確定、Esc で取り消し）。</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>キャプチャの前に SECONDS 秒（0～60）待ちます。</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>デスクトップが対応していれば、画像にマウスポインターを表示します。</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>画像を FILE に書き出します: 拡張子に応じて PNG、JPEG（.jpg、.jpeg）、BMP、GIF。- は PNG を標準出力に書き出します。</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>画像をクリップボードに置きます。</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>画面を一覧表示します: 名前、デバイスピクセルでの WxH+X+Y、拡大率、プライマリかどうか。</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>ヘルプブック %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>ヘルプブック %1 を表示するブラウザーを起動できません。</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>ストリームの書き込みエラー</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>ストリームの読み込みエラー</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>ストリームのシークエラー</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>ファイル %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>%1 を %2 に代入できません</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮動小数点のゼロ除算</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>システム リソースが不足しています</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>無効なピクセル形式です</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>走査線のインデックスが範囲外です</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>無効なパレットです</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>無効なビットマップ サイズです</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>ビットマップ画像が無効です</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>JPG ファイルを保存できません</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG エラー #%1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>JPEG 画像の読み込みには対応していません</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>PNG 画像の読み込みには対応していません</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>GIF ファイル (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>ビットマップ ファイル (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>JPG ファイル (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>PNG ファイル (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>カラー テーブルがあふれました</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>対応していない GIF のバージョンです</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>色がカラー テーブルにありません</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>画像の幅が含まれるフレームに対して小さすぎます</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>画像の高さが含まれるフレームに対して小さすぎます</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>画像が論理画面のサイズを超えています</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>この操作ではオブジェクトの種類に対応していません</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>対応していないピクセル形式です</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>画像の寸法が無効です</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>画像に DIB がありません</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>GIF DIB 用のメモリを確保できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>無効なストリーム操作です</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>対応していない減色方法です</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>対応していないディザ モードです</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>対応していない圧縮方法です</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>GIF ファイルの読み込みには対応していません</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>通知領域にアイコンを追加できません</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>画面をキャプチャできません: 画面がありません</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>ディスプレイ %1 を開けません</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>画面に描画できません</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>ウィンドウをキャプチャできません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>画面を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>ウィンドウをキャプチャできません: ウィンドウがもう存在しません</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>スクリーンショットはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>デスクトップはスクリーンショットを撮れませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>画面をキャプチャできません: このデスクトップにはキャプチャ手段がありません（wlroots の screencopy、KWin のスクリーンショット サービス、デスクトップ ポータルの Screenshot のいずれもありません）</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>まだ画像をキャプチャしていません</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 ピクセル、倍率 %3%</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>四角形をドラッグするか、矢印キーで移動し（Shift で 10 ピクセル）、各角で Space キーを押します。
+Enter またはダブルクリックで確定、Esc または右クリックで取り消します。</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>範囲の選択</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>ファイル関連のコマンド</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>画像をエクスポート</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>GIF 形式</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>BMP 形式</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>JPG 形式</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>PNG 形式</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>PNG 形式でエクスポート|現在の画像を PNG 形式で保存します</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>印刷設定</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>終了|アプリケーションを終了します</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>編集コマンド</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>コピー|選択範囲をクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>キャプチャ(&amp;C)</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプのトピック</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>Kapto について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>バージョン情報|プログラムの情報、バージョン番号、著作権を表示します</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>開く|新しい画像を開きます</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>保存|現在の画像を保存します</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>印刷|現在の画像を印刷します</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>コピー|画像をクリップボードにコピーします</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>拡大|画像を拡大表示します</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>縮小|画像を縮小表示します</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>デスクトップをキャプチャ|画面全体をキャプチャします</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>ウィンドウをキャプチャ|アクティブなウィンドウをキャプチャします</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>GIF 形式でエクスポート</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>JPG 形式でエクスポート</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>BMP 形式でエクスポート</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>PNG 形式でエクスポート</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>ウィンドウをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>デスクトップをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>その他のツール</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>すべての画面</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>範囲をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>すべての画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>画面</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>画面をキャプチャ</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>ポインター</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>画像にマウスポインターを表示します</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>画面 %1 をキャプチャします（%2×%3）</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>%1 秒後にキャプチャ</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>ポインターを表示できません: %1</translation>
+    </message>
+</context>
+</TS>

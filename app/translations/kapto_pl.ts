@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Bez opóźnienia</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 s</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Wersja 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Napisz na kapto@varnel.example
+lub odwiedź varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>wymaga pulpitu X11 lub Wayland, a nie znalazł żadnego (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Przechwytuje ekran lub okno, aby je obejrzeć, przyciąć, skopiować, wydrukować lub wyeksportować jako JPEG, BMP, GIF lub PNG.
+
+Bez opcji przechwytywania otwiera się okno. Z nią Kapto przechwytuje od razu, bez swojego okna, i zapisuje obraz jako nowy plik PNG w folderze obrazów (wypisuje jego ścieżkę), do --output lub do schowka.
+
+Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechwytywania w tym środowisku, odmowa, brak okna na pierwszym planie, nieznany ekran); 2 błąd użycia (nieznana opcja, błędny lub pusty obszar); 3 anulowane przez użytkownika; 4 nie można zapisać pliku (stary plik o tej nazwie pozostaje bez zmian).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Przechwyć ekran główny.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Przechwyć okno na pierwszym planie wraz z ramką.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Przechwyć wszystkie ekrany w układzie pulpitu.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Przechwyć ekran o nazwie NAME (zob. --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Przechwyć prostokąt pulpitu o wymiarach W na H pikseli urządzenia od X,Y. Bez wartości: zaznacz obszar na zamrożonym obrazie ekranu (Enter zatwierdza, Escape anuluje).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Odczekaj SECONDS sekund (od 0 do 60) przed przechwyceniem.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Pokaż wskaźnik myszy na obrazie, jeśli pulpit to umożliwia.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Zapisz obraz do FILE: PNG, JPEG (.jpg, .jpeg), BMP lub GIF według rozszerzenia; - zapisuje PNG na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Umieść obraz w schowku.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Wypisz ekrany: nazwa, WxH+X+Y w pikselach urządzenia, skala, główny.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>Nie można znaleźć podręcznika pomocy %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>Nie można uruchomić przeglądarki dla podręcznika pomocy %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Błąd zapisu strumienia</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Błąd odczytu strumienia</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Błąd pozycjonowania w strumieniu</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Nie można przypisać %1 do %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>Brak zasobów systemowych</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Nieprawidłowy format pikseli</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Indeks wiersza poza zakresem</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Nieprawidłowa paleta</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Nieprawidłowy rozmiar mapy bitowej</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz mapy bitowej jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>Nie można zapisać pliku JPG</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Błąd JPEG nr %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>Odczyt obrazów JPEG nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>Odczyt obrazów PNG nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>Plik GIF (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>Plik mapy bitowej (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>Plik JPG (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>Plik PNG (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Przepełnienie tablicy kolorów</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Nieobsługiwana wersja GIF</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>Koloru nie ma w tablicy kolorów</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Szerokość obrazu za mała dla zawartych klatek</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Wysokość obrazu za mała dla zawartych klatek</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>Obraz przekracza rozmiar ekranu logicznego</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Typ obiektu nieobsługiwany w tej operacji</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Nieobsługiwany format pikseli</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Nieprawidłowe wymiary obrazu</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>Obraz nie ma DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>Nie udało się przydzielić pamięci dla DIB GIF</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Nieprawidłowa operacja na strumieniu</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Nieobsługiwana metoda redukcji kolorów</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Nieobsługiwany tryb ditheringu</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Nieobsługiwana metoda kompresji</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>Odczyt plików GIF nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>Nie można dodać ikony do obszaru powiadomień</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>Nie można przechwycić ekranu: brak ekranu</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>Nie można otworzyć ekranu %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>Nie można rysować na ekranie</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>Nie można przechwycić okna: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>Nie można odczytać ekranu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>Nie można przechwycić okna: już nie istnieje</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>Zrzut ekranu został anulowany.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>Środowisko pulpitu nie mogło wykonać zrzutu ekranu.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>Nie można przechwycić ekranu: to środowisko nie oferuje żadnej metody przechwytywania (brak screencopy wlroots, usługi zrzutów KWin i portalu Screenshot)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Nie przechwycono jeszcze żadnego obrazu</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 pikseli, powiększenie %3%</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Przeciągnij prostokąt albo przesuwaj strzałkami (Shift: dziesięć pikseli) i naciśnij Spację w każdym rogu.
+Enter lub dwukrotne kliknięcie zatwierdza; Escape lub prawy przycisk anuluje.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Zaznaczanie obszaru</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Polecenia dotyczące pliku</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Eksportuj obraz</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>do GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>do BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>do JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>do PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Eksportuj do PNG|Zapisuje bieżący obraz jako PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Ustawienia wydruku</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Zakończ|Zamyka program</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Polecenia edycji</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Kopiuj|Kopiuje zaznaczenie do schowka</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Przytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Zrzut</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Pulpit</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Okno</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Tematy pomocy</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>&amp;O programie Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>O programie|Wyświetla informacje o programie, numer wersji i prawa autorskie</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Otwórz|Otwiera nowy obraz</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Zapisz|Zapisuje bieżący obraz</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Drukuj|Drukuje bieżący obraz</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Kopiuj|Kopiuje obraz do schowka</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Powiększ|Powiększa widok obrazu</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Pomniejsz|Pomniejsza widok obrazu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Przechwyć pulpit|Przechwytuje cały ekran</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Przechwyć okno|Przechwytuje aktywne okno</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Eksportuj do GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Eksportuj do JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Eksportuj do BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Eksportuj do PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Przechwyć okno</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Przechwyć pulpit</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Obszar</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Wszystkie ekrany</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Przechwyć obszar</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Przechwyć wszystkie ekrany</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Przechwyć ekran</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Wskaźnik</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Pokazuje wskaźnik myszy na obrazach</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Przechwytuje ekran %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Przechwycenie za %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Nie można pokazać wskaźnika: %1</translation>
+    </message>
+</context>
+</TS>

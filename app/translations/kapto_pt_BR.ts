@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Sem atraso</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Versão 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Escreva para kapto@varnel.example
+ou visite varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>precisa de uma área de trabalho X11 ou Wayland e não encontrou nenhuma (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Captura a tela ou uma janela para visualizar, recortar, copiar, imprimir ou exportar como JPEG, BMP, GIF ou PNG.
+
+Sem uma opção de captura, a janela se abre. Com uma, o Kapto captura na hora, sem sua janela, e salva a imagem como um novo arquivo PNG na sua pasta de imagens (o caminho é exibido), em --output ou na área de transferência.
+
+Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nesta área de trabalho, recusada, nenhuma janela em primeiro plano, tela desconhecida); 2 erro de uso (opção desconhecida, região malformada ou vazia); 3 cancelado pelo usuário; 4 não foi possível gravar o arquivo (um arquivo antigo com esse nome fica como estava).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Capturar a tela principal.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Capturar a janela em primeiro plano, com sua moldura.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Capturar todas as telas como a área de trabalho as dispõe.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Capturar a tela chamada NAME (veja --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Capturar o retângulo da área de trabalho de W por H pixels do dispositivo a partir de X,Y. Sem valor: arrastar uma região sobre uma imagem congelada da tela (Enter aceita, Esc cancela).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Esperar SECONDS segundos (0 a 60) antes de capturar.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Mostrar o ponteiro do mouse na imagem, onde a área de trabalho o oferece.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Gravar a imagem em FILE: PNG, JPEG (.jpg, .jpeg), BMP ou GIF conforme a extensão; - grava PNG na saída padrão.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Colocar a imagem na área de transferência.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Listar as telas: nome, WxH+X+Y em pixels do dispositivo, escala, principal.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>Não foi possível encontrar o manual de ajuda %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>Não foi possível abrir um navegador para o manual de ajuda %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de gravação no fluxo</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro de leitura do fluxo</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Erro de posicionamento no fluxo</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Não é possível criar o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Não é possível atribuir um %1 a um %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão de ponto flutuante por zero</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>Recursos do sistema insuficientes</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Formato de pixel inválido</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Índice de linha fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Paleta inválida</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Tamanho de bitmap inválido</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>Não foi possível salvar o arquivo JPG</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Erro de JPEG nº %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>A leitura de imagens JPEG não é suportada</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>A leitura de imagens PNG não é suportada</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>Arquivo GIF (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>Arquivo bitmap (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>Arquivo JPG (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>Arquivo PNG (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Estouro da tabela de cores</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Versão de GIF não suportada</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>Cor não está na tabela de cores</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Largura da imagem pequena demais para os quadros contidos</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Altura da imagem pequena demais para os quadros contidos</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>A imagem excede o tamanho da tela lógica</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Tipo de objeto não suportado para a operação</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Formato de pixel não suportado</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Dimensões de imagem inválidas</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>A imagem não tem DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>Falha ao alocar memória para o DIB do GIF</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Operação de fluxo inválida</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Método de redução de cores não suportado</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Modo de pontilhamento não suportado</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Método de compressão não suportado</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>A leitura de arquivos GIF não é suportada</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>Não é possível adicionar o ícone à área de notificação</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>Não é possível capturar a tela: não há nenhuma tela</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>Não é possível abrir a tela %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>Não é possível desenhar na tela</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>Não é possível capturar a janela: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>Não é possível ler a tela: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>Não é possível capturar a janela: ela não existe mais</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>A captura de tela foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>A área de trabalho não conseguiu fazer a captura de tela.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>Não é possível capturar a tela: esta área de trabalho não oferece nenhum meio de captura (nem screencopy do wlroots, nem serviço de captura do KWin, nem portal Screenshot)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Nenhuma imagem capturada ainda</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 pixels, zoom %3%</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Arraste um retângulo, ou mova-se com as setas (Shift: dez pixels) e pressione Espaço em cada canto.
+Enter ou um clique duplo aceita; Esc ou um clique direito cancela.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Seleção de região</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos de arquivo</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Exportar imagem</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>para GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>para BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>para JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>para PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Exportar para PNG|Salva a imagem atual como PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impressão</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Sair|Fecha o aplicativo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Comandos de edição</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Copiar|Copia a seleção para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Capturar</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Tópicos de ajuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>&amp;Sobre o Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Sobre|Mostra informações do programa, o número da versão e os direitos autorais</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Abrir|Abre uma nova imagem</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Salvar|Salva a imagem atual</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Imprimir|Imprime a imagem atual</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Copiar|Copia a imagem para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Ampliar|Amplia a visualização da imagem</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Reduzir|Reduz a visualização da imagem</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Tamanho original</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Capturar área de trabalho|Captura a tela inteira</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Capturar janela|Captura a janela ativa</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Exportar para GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Exportar para JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Exportar para BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Exportar para PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Capturar janela</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Capturar área de trabalho</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Região</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Todas as telas</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Capturar região</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Capturar todas as telas</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Tela</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Capturar tela</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ponteiro</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Mostra o ponteiro do mouse nas imagens</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Captura a tela %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Captura em %1 s</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Não é possível mostrar o ponteiro: %1</translation>
+    </message>
+</context>
+</TS>

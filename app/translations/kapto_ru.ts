@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>Без задержки</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 с</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 с</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Версия 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>Пишите на kapto@varnel.example
+или посетите varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>нужен рабочий стол X11 или Wayland, но ни один не найден (не задана ни DISPLAY, ни WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>Делает снимок экрана или окна, чтобы просмотреть, обрезать, скопировать, напечатать его или экспортировать в JPEG, BMP, GIF или PNG.
+
+Без параметра съёмки открывается окно. С ним Kapto снимает сразу, без своего окна, и сохраняет снимок в новый файл PNG в папке изображений (путь выводится), в --output или в буфер обмена.
+
+Код возврата: 0 готово; 1 снимок не удался (на этом рабочем столе нет способа съёмки, отказ, нет окна на переднем плане, неизвестный экран); 2 ошибка вызова (неизвестный параметр, неверная или пустая область); 3 отменено пользователем; 4 не удалось записать файл (старый файл с этим именем остаётся как был).</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>Снять основной экран.</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>Снять окно на переднем плане вместе с рамкой.</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>Снять все экраны так, как их располагает рабочий стол.</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>Снять экран с именем NAME (см. --list-screens).</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>Снять прямоугольник рабочего стола размером W на H пикселей устройства от X,Y. Без значения: выделить область на застывшем изображении экрана (Enter — принять, Escape — отменить).</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>Подождать SECONDS секунд (от 0 до 60) перед съёмкой.</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>Показывать указатель мыши на снимке, если рабочий стол это позволяет.</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>Записать снимок в FILE: PNG, JPEG (.jpg, .jpeg), BMP или GIF по расширению; - выводит PNG в стандартный вывод.</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>Поместить снимок в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>Перечислить экраны: имя, WxH+X+Y в пикселях устройства, масштаб, основной.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>Не удаётся найти справочное руководство %1.</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>Не удаётся запустить браузер для справочного руководства %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в поток</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения из потока</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>Ошибка позиционирования в потоке</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>Нельзя присвоить %1 объекту %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>Недостаточно системных ресурсов</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>Недопустимый формат пикселей</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>Индекс строки вне допустимого диапазона</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>Недопустимая палитра</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>Недопустимый размер растра</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Растровое изображение недопустимо</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>Не удаётся сохранить файл JPG</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>Ошибка JPEG № %1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>Чтение изображений JPEG не поддерживается</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>Чтение изображений PNG не поддерживается</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>Файл GIF (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>Файл BMP (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>Файл JPG (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>Файл PNG (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>Переполнение таблицы цветов</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>Неподдерживаемая версия GIF</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>Цвета нет в таблице цветов</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>Ширина изображения мала для содержащихся кадров</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>Высота изображения мала для содержащихся кадров</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>Изображение больше логического экрана</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>Тип объекта не поддерживается для этой операции</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>Неподдерживаемый формат пикселей</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>Недопустимые размеры изображения</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>У изображения нет DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>Не удалось выделить память для DIB GIF</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>Недопустимая операция с потоком</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>Метод уменьшения цветов не поддерживается</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>Режим дизеринга не поддерживается</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Метод сжатия не поддерживается</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>Чтение файлов GIF не поддерживается</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>Не удаётся добавить значок в область уведомлений</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>Не удаётся сделать снимок экрана: экран отсутствует</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>Не удаётся открыть дисплей %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>Не удаётся рисовать на экране</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>Не удаётся сделать снимок окна: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>Не удаётся прочитать экран: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>Не удаётся сделать снимок окна: его больше нет</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>Снимок экрана отменён.</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>Рабочему столу не удалось сделать снимок экрана.</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>Не удаётся сделать снимок экрана: этот рабочий стол не предоставляет способа съёмки (нет screencopy wlroots, службы снимков KWin и портала Screenshot)</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>Снимок ещё не сделан</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 пикселей, масштаб %3 %</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>Выделите прямоугольник мышью или перемещайтесь стрелками (Shift — на десять пикселей) и нажимайте Пробел в каждом углу.
+Enter или двойной щелчок — принять; Escape или правый щелчок — отменить.</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>Выбор области</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Команды для работы с файлом</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>Экспорт изображения</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>в GIF</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>в BMP</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>в JPG</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>в PNG</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>Экспорт в PNG|Сохраняет текущее изображение в формате PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Настройка печати</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Выход|Завершает работу программы</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Команды правки</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Копировать|Копирует выделение в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>&amp;Снимок</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Спр&amp;авка</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Разделы справки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>&amp;О программе Kapto</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>О программе|Показывает сведения о программе, номер версии и авторские права</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>Открыть|Открывает новое изображение</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>Сохранить|Сохраняет текущее изображение</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>Печать|Печатает текущее изображение</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>Копировать|Копирует изображение в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>Увеличить|Увеличивает масштаб изображения</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>Уменьшить|Уменьшает масштаб изображения</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>Снимок рабочего стола|Делает снимок всего экрана</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>Снимок окна|Делает снимок активного окна</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>Экспорт в GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>Экспорт в JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>Экспорт в BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>Экспорт в PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>Снимок окна</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>Снимок рабочего стола</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Другие инструменты</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Область</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>Все экраны</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>Снимок области</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>Снимок всех экранов</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Экран</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>Показывает указатель мыши на снимках</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>Делает снимок экрана %1 (%2×%3)</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>Снимок через %1 с</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>Невозможно показать указатель: %1</translation>
+    </message>
+</context>
+</TS>

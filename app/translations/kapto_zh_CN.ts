@@ -1,0 +1,564 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No Delay</source>
+        <translation>无延迟</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>版本 2.0</translation>
+    </message>
+    <message>
+        <source>Copyright © Varnel</source>
+        <translation>Copyright © Varnel</translation>
+    </message>
+    <message>
+        <source>Write to kapto@varnel.example
+or visit varnel.example/kapto</source>
+        <translation>请写信至 kapto@varnel.example
+或访问 varnel.example/kapto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TCommandLine</name>
+    <message>
+        <source>needs an X11 or Wayland desktop and found none (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>需要 X11 或 Wayland 桌面，但未找到（DISPLAY 和 WAYLAND_DISPLAY 均未设置）</translation>
+    </message>
+    <message>
+        <source>Captures the screen or a window, to view, crop, copy, print or export as JPEG, BMP, GIF or PNG.
+
+Without a capture option the window opens. With one, Kapto captures at once, without its window, and saves the picture as a new PNG file in your pictures folder (its path is printed), to --output or to the clipboard.
+
+Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, refused, no window in front, unknown screen); 2 a usage error (unknown option, a malformed or empty region); 3 cancelled by the user; 4 the file could not be written (an old file of that name is left as it was).</source>
+        <translation>截取屏幕或窗口，以便查看、裁剪、复制、打印或导出为 JPEG、BMP、GIF 或 PNG。
+
+不带截图选项时打开窗口。带有截图选项时，Kapto 立即截图而不显示窗口，并将图片保存为图片文件夹中的新 PNG 文件（会输出其路径）、保存到 --output 指定的文件或放到剪贴板上。
+
+退出状态：0 完成；1 截图失败（此桌面无法截图、被拒绝、前台没有窗口、未知屏幕）；2 用法错误（未知选项、区域格式错误或为空）；3 被用户取消；4 无法写入文件（同名的旧文件保持不变）。</translation>
+    </message>
+    <message>
+        <source>Capture the primary screen.</source>
+        <translation>截取主屏幕。</translation>
+    </message>
+    <message>
+        <source>Capture the window in front, with its frame.</source>
+        <translation>截取前台窗口（含边框）。</translation>
+    </message>
+    <message>
+        <source>Capture every screen as the desktop lays them out.</source>
+        <translation>按桌面布局截取所有屏幕。</translation>
+    </message>
+    <message>
+        <source>Capture the screen called NAME (see --list-screens).</source>
+        <translation>截取名为 NAME 的屏幕（参见 --list-screens）。</translation>
+    </message>
+    <message>
+        <source>Capture the rectangle of the desktop W by H device pixels from X,Y. Without a value: drag a region on a frozen picture of the screen (Return accepts, Escape cancels).</source>
+        <translation>截取桌面上从 X,Y 开始、W × H 设备像素的矩形。不带值时：在冻结的屏幕图像上拖出一个区域（回车确认，Esc 取消）。</translation>
+    </message>
+    <message>
+        <source>Wait SECONDS (0 to 60) before capturing.</source>
+        <translation>截取前等待 SECONDS 秒（0 到 60）。</translation>
+    </message>
+    <message>
+        <source>Show the mouse pointer in the picture, where the desktop offers it.</source>
+        <translation>在桌面支持时，在图片中显示鼠标指针。</translation>
+    </message>
+    <message>
+        <source>Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - writes PNG to standard output.</source>
+        <translation>将图片写入 FILE：按扩展名为 PNG、JPEG（.jpg、.jpeg）、BMP 或 GIF；- 表示以 PNG 写到标准输出。</translation>
+    </message>
+    <message>
+        <source>Put the picture on the clipboard.</source>
+        <translation>将图片放到剪贴板上。</translation>
+    </message>
+    <message>
+        <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
+        <translation>列出屏幕：名称、以设备像素计的 WxH+X+Y、缩放比例、是否为主屏幕。</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TDesktopHelp</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Cannot find the help book %1.</source>
+        <translation>找不到帮助手册 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot start a browser for the help book %1.</source>
+        <translation>无法启动浏览器来打开帮助手册 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TMessages</name>
+    <message>
+        <source>Stream write error</source>
+        <translation>流写入错误</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>流读取错误</translation>
+    </message>
+    <message>
+        <source>Stream seek error</source>
+        <translation>流定位错误</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>无法创建文件 %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>Cannot assign a %1 to a %2</source>
+        <translation>无法将 %1 赋给 %2</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮点数除以零</translation>
+    </message>
+    <message>
+        <source>Out of system resources</source>
+        <translation>系统资源不足</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Invalid pixel format</source>
+        <translation>无效的像素格式</translation>
+    </message>
+    <message>
+        <source>Scan line index out of range</source>
+        <translation>扫描行索引超出范围</translation>
+    </message>
+    <message>
+        <source>Invalid palette</source>
+        <translation>无效的调色板</translation>
+    </message>
+    <message>
+        <source>Invalid bitmap size</source>
+        <translation>无效的位图大小</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>位图图像无效</translation>
+    </message>
+    <message>
+        <source>Unable To save jpg file</source>
+        <translation>无法保存 JPG 文件</translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG 错误 #%1</translation>
+    </message>
+    <message>
+        <source>Reading JPEG images is not supported</source>
+        <translation>不支持读取 JPEG 图像</translation>
+    </message>
+    <message>
+        <source>Reading PNG images is not supported</source>
+        <translation>不支持读取 PNG 图像</translation>
+    </message>
+    <message>
+        <source>Gif File (*.GIF)</source>
+        <translation>GIF 文件 (*.GIF)</translation>
+    </message>
+    <message>
+        <source>Bitmap File (*.BMP)</source>
+        <translation>位图文件 (*.BMP)</translation>
+    </message>
+    <message>
+        <source>JPG File (*.JPG)</source>
+        <translation>JPG 文件 (*.JPG)</translation>
+    </message>
+    <message>
+        <source>Png File (*.PNG)</source>
+        <translation>PNG 文件 (*.PNG)</translation>
+    </message>
+    <message>
+        <source>Color table overflow</source>
+        <translation>颜色表溢出</translation>
+    </message>
+    <message>
+        <source>Unsupported GIF version</source>
+        <translation>不支持的 GIF 版本</translation>
+    </message>
+    <message>
+        <source>Color not in color table</source>
+        <translation>颜色不在颜色表中</translation>
+    </message>
+    <message>
+        <source>Image width too small for contained frames</source>
+        <translation>图像宽度不足以容纳其中的帧</translation>
+    </message>
+    <message>
+        <source>Image height too small for contained frames</source>
+        <translation>图像高度不足以容纳其中的帧</translation>
+    </message>
+    <message>
+        <source>Image exceeds Logical Screen size</source>
+        <translation>图像超出逻辑屏幕大小</translation>
+    </message>
+    <message>
+        <source>Object type not supported for operation</source>
+        <translation>此操作不支持该对象类型</translation>
+    </message>
+    <message>
+        <source>Unsupported PixelFormat</source>
+        <translation>不支持的像素格式</translation>
+    </message>
+    <message>
+        <source>Invalid image dimensions</source>
+        <translation>无效的图像尺寸</translation>
+    </message>
+    <message>
+        <source>Image has no DIB</source>
+        <translation>图像没有 DIB</translation>
+    </message>
+    <message>
+        <source>Failed to allocate memory for GIF DIB</source>
+        <translation>无法为 GIF DIB 分配内存</translation>
+    </message>
+    <message>
+        <source>Invalid stream operation</source>
+        <translation>无效的流操作</translation>
+    </message>
+    <message>
+        <source>Color reduction method not supported</source>
+        <translation>不支持该减色方法</translation>
+    </message>
+    <message>
+        <source>Dither mode not supported</source>
+        <translation>不支持该抖动模式</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>不支持该压缩方法</translation>
+    </message>
+    <message>
+        <source>Reading GIF files is not supported</source>
+        <translation>不支持读取 GIF 文件</translation>
+    </message>
+    <message>
+        <source>Cannot add the icon to the notification area</source>
+        <translation>无法将图标添加到通知区域</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: there is no screen</source>
+        <translation>无法截取屏幕：没有屏幕</translation>
+    </message>
+    <message>
+        <source>Cannot open display %1</source>
+        <translation>无法打开显示 %1</translation>
+    </message>
+    <message>
+        <source>Cannot draw on the screen</source>
+        <translation>无法在屏幕上绘图</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: %1</source>
+        <translation>无法截取窗口：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen: %1</source>
+        <translation>无法读取屏幕：%1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: it is no longer there</source>
+        <translation>无法截取窗口：窗口已不存在</translation>
+    </message>
+    <message>
+        <source>The screenshot was cancelled.</source>
+        <translation>截图已取消。</translation>
+    </message>
+    <message>
+        <source>The desktop could not take the screenshot.</source>
+        <translation>桌面无法截图。</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
+        <translation>无法截取屏幕：此桌面不提供截图途径（没有 wlroots screencopy、KWin 截图服务或桌面门户 Screenshot）</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TPictureWidget</name>
+    <message>
+        <source>No picture captured yet</source>
+        <translation>尚未截取图片</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels, zoom %3%</source>
+        <translation>%1 × %2 像素，缩放 %3%</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TRegionOverlay</name>
+    <message>
+        <source>Drag a rectangle, or move with the arrow keys (Shift: ten pixels) and press Space at each corner.
+Return or a double click takes it; Escape or a right click cancels.</source>
+        <translation>拖出一个矩形，或用方向键移动（Shift：十像素）并在每个角按空格键。
+回车或双击确认；Esc 或右击取消。</translation>
+    </message>
+    <message>
+        <source>Region selection</source>
+        <translation>区域选择</translation>
+    </message>
+</context>
+<context>
+    <name>kapto::TSDIAppForm</name>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>文件相关命令</translation>
+    </message>
+    <message>
+        <source>Export Image</source>
+        <translation>导出图像</translation>
+    </message>
+    <message>
+        <source>to GIF</source>
+        <translation>GIF 格式</translation>
+    </message>
+    <message>
+        <source>to BMP</source>
+        <translation>BMP 格式</translation>
+    </message>
+    <message>
+        <source>to JPG</source>
+        <translation>JPG 格式</translation>
+    </message>
+    <message>
+        <source>to PNG</source>
+        <translation>PNG 格式</translation>
+    </message>
+    <message>
+        <source>Export To PNG|Saves Current Picture As PNG</source>
+        <translation>导出为 PNG|将当前图片保存为 PNG</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>退出|退出应用程序</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>编辑命令</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>复制|复制所选内容并放到剪贴板上</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>&amp;Capture</source>
+        <translation>截图(&amp;C)</translation>
+    </message>
+    <message>
+        <source>DeskTop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>帮助主题</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>&amp;About Kapto</source>
+        <translation>关于 Kapto(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>关于|显示程序信息、版本号和版权</translation>
+    </message>
+    <message>
+        <source>Open|Open a New Picture</source>
+        <translation>打开|打开新图片</translation>
+    </message>
+    <message>
+        <source>Save|Save Current Picture</source>
+        <translation>保存|保存当前图片</translation>
+    </message>
+    <message>
+        <source>Print|Print Current Picture</source>
+        <translation>打印|打印当前图片</translation>
+    </message>
+    <message>
+        <source>Copy|Copies Picture To ClipBoard</source>
+        <translation>复制|将图片复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Zoom In|Zoom In Picture</source>
+        <translation>放大|放大图片</translation>
+    </message>
+    <message>
+        <source>Zoom Out| Zoom Out of Picture</source>
+        <translation>缩小|缩小图片</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Capture Desktop|Captures the Desktop</source>
+        <translation>截取桌面|截取整个屏幕</translation>
+    </message>
+    <message>
+        <source>Capture Window|Captures Active Window</source>
+        <translation>截取窗口|截取活动窗口</translation>
+    </message>
+    <message>
+        <source>Export To GIF</source>
+        <translation>导出为 GIF</translation>
+    </message>
+    <message>
+        <source>Export To JPG</source>
+        <translation>导出为 JPG</translation>
+    </message>
+    <message>
+        <source>Export To BMP</source>
+        <translation>导出为 BMP</translation>
+    </message>
+    <message>
+        <source>Export To PNG</source>
+        <translation>导出为 PNG</translation>
+    </message>
+    <message>
+        <source>Get Window</source>
+        <translation>截取窗口</translation>
+    </message>
+    <message>
+        <source>Get Desktop</source>
+        <translation>截取桌面</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>All Screens</source>
+        <translation>所有屏幕</translation>
+    </message>
+    <message>
+        <source>Get Region</source>
+        <translation>截取区域</translation>
+    </message>
+    <message>
+        <source>Get All Screens</source>
+        <translation>截取所有屏幕</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>屏幕</translation>
+    </message>
+    <message>
+        <source>Get Screen</source>
+        <translation>截取屏幕</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>指针</translation>
+    </message>
+    <message>
+        <source>Shows the mouse pointer in the pictures</source>
+        <translation>在图片中显示鼠标指针</translation>
+    </message>
+    <message>
+        <source>Captures the screen %1 (%2x%3)</source>
+        <translation>截取屏幕 %1（%2×%3）</translation>
+    </message>
+    <message>
+        <source>Capture in %1 s</source>
+        <translation>%1 秒后截图</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1</source>
+        <translation>无法显示指针：%1</translation>
+    </message>
+</context>
+</TS>
