@@ -6,7 +6,7 @@
 # memory: the part of kapto's time that holding a whole screen costs. And in
 # every round both GIF programs run once more with --times, which reports the
 # road from a picture already held in memory (reduction, encoding, writing):
-# what a user of the program waits for, whose target is <= 0.4 x the peer's.
+# what a user of the program waits for, whose target is <= 0.35 x the peer's.
 #
 #   bench/compare_gif.sh BUILD_DIR [ROUNDS]
 #
@@ -55,6 +55,6 @@ awk -v k="$k" -v p="$p" -v c="$c" -v l="$l" -v kh="$kh" -v ph="$ph" 'BEGIN {
   printf "kapto / giflib     %.2f  (target <= 0.80)\n", k / p
   printf "kapto / magick     %.3f (target <= 0.05)\n", k / c
   printf "load / giflib       %.2f  (the share of the peer'"'"'s time spent holding the picture)\n", l / p
-  printf "held: kapto / giflib %.2f  (target <= 0.40)\n", kh / ph }'
+  printf "held: kapto / giflib %.2f  (target <= 0.35)\n", kh / ph }'
 echo "kapto peak memory  ${kapto_peak} KB (limit 10 x W x H = ${limit_kb} KB)"
 cmp -s "$out/kapto.gif" "$out/peer.gif" && echo "kapto.gif and peer.gif are identical"

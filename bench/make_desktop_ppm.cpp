@@ -1,13 +1,16 @@
 // Writes a desktop-like test picture as a binary PPM: a flat background,
 // windows with title bars and lines of small text, a tool bar of icons and a
-// photo-like region (smooth shading with grain). Deterministic.
+// photo-like region (smooth shading with grain). With --photo, the whole
+// picture is that photo-like shading with grain, as a wallpaper would be.
+// Deterministic.
 //
-//   make-desktop-ppm OUT.ppm [WIDTH HEIGHT]
+//   make-desktop-ppm [--photo] OUT.ppm [WIDTH HEIGHT]
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -92,8 +95,13 @@ void Photo(Canvas& c, int x0, int y0, int x1, int y1, std::mt19937& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool photo = argc > 1 && std::strcmp(argv[1], "--photo") == 0;
+  if (photo) {
+    --argc;
+    ++argv;
+  }
   if (argc != 2 && argc != 4) {
-    std::fprintf(stderr, "usage: make-desktop-ppm OUT.ppm [WIDTH HEIGHT]\n");
+    std::fprintf(stderr, "usage: make-desktop-ppm [--photo] OUT.ppm [WIDTH HEIGHT]\n");
     return 2;
   }
   const int width = argc == 4 ? std::atoi(argv[2]) : 3840;
@@ -104,6 +112,14 @@ int main(int argc, char** argv) {
   }
   std::mt19937 random(42);
   Canvas c(width, height);
+  if (photo) {
+    Photo(c, 0, 0, width, height, random);
+    if (!c.Write(argv[1])) {
+      std::fprintf(stderr, "make-desktop-ppm: cannot write %s\n", argv[1]);
+      return 1;
+    }
+    return 0;
+  }
   c.Fill(0, 0, width, height, {38, 92, 140});           // desktop background
   c.Fill(0, height - 40, width, height, {30, 30, 36});  // task bar
   for (int i = 0; i < 12; ++i) {                        // task bar icons

@@ -1,10 +1,21 @@
-// THashTable: the LZW string table, an open-addressing hash of fixed size.
+// THashTable: the LZW string table.
 //
-// A slot holds (key << 12) | code, where the key is (prefix code << 8) | pixel.
-// A slot whose key bits are all ones is empty; codes never exceed 4094, so no
-// real key reads as empty.
+// A key is (prefix code << 8) | pixel. The table's behaviour is that of an
+// open-addressing hash of kSize (a prime) slots whose probe sequence from a
+// key's home slot HashKey(key) doubles the slot modulo kSize (NextSlot):
+// that sequence stays in one of three cycles (slot 0, which goes on into the
+// cycle of the powers of 2, that cycle, and the other one), and a string
+// whose cycle holds no empty slot cannot be stored (Insert answers false).
+// The GIF writer's files depend on exactly when that happens, on small code
+// sizes.
+//
+// The strings are kept elsewhere, in a larger power-of-two table probed
+// linearly from a multiplicative hash, which finds a key (or its absence)
+// in one or two probes most of the time; the cycles' fill is counted, so
+// that Insert refuses exactly the strings the doubling table would.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -20,28 +31,37 @@ class THashTable {
 
   // The code stored for `key`, or -1.
   int Lookup(std::uint32_t key) const {
-    int slot = HashKey(key);
-    for (int probes = 0; probes < kMaxProbes; ++probes) {
-      const std::uint32_t entry = slots_[slot];
-      if ((entry >> 12) == kEmptyKey) return -1;
+    for (std::uint32_t slot = StoreSlot(key);; slot = (slot + 1) & kStoreMask) {
+      const std::uint32_t entry = store_[slot];
       if ((entry >> 12) == key) return static_cast<int>(entry & 0xFFF);
-      slot = NextSlot(slot);
+      if (entry == kEmpty) return -1;
     }
-    return -1;
+  }
+
+  // Lookup that also remembers where a missing key would go, for an Insert
+  // of that key that follows (FindOrPlace then InsertPlaced, with no other
+  // change of the table between them).
+  int FindOrPlace(std::uint32_t key) {
+    for (std::uint32_t slot = StoreSlot(key);; slot = (slot + 1) & kStoreMask) {
+      const std::uint32_t entry = store_[slot];
+      if ((entry >> 12) == key) return static_cast<int>(entry & 0xFFF);
+      if (entry == kEmpty) {
+        placed_ = slot;
+        return -1;
+      }
+    }
+  }
+  bool InsertPlaced(std::uint32_t key, int code) {
+    if (!Admit(key)) return false;
+    store_[placed_] = (key << 12) | (static_cast<std::uint32_t>(code) & 0xFFF);
+    return true;
   }
 
   // Stores `code` for a key that Lookup did not find. Answers false when the
   // key's probe cycle holds no empty slot, so the string cannot be stored.
   bool Insert(std::uint32_t key, int code) {
-    int slot = HashKey(key);
-    for (int probes = 0; probes < kMaxProbes; ++probes) {
-      if ((slots_[slot] >> 12) == kEmptyKey) {
-        slots_[slot] = (key << 12) | (static_cast<std::uint32_t>(code) & 0xFFF);
-        return true;
-      }
-      slot = NextSlot(slot);
-    }
-    return false;
+    if (FindOrPlace(key) >= 0) return false;
+    return InsertPlaced(key, code);
   }
 
   static int HashKey(std::uint32_t key) { return static_cast<int>((key ^ (key >> 4)) % kSize); }
@@ -54,16 +74,48 @@ class THashTable {
   }
 
  private:
-  static constexpr std::uint32_t kEmptyKey = 0xFFFFF;
-  // 2 has order 4004 modulo kSize, so a probe sequence repeats after at most
-  // 4005 slots (one more when it starts at slot 0). Tables of 7- or 8-bit
-  // images never fill a cycle; smaller minimum code sizes can, and without a
-  // bound the search would never end there. Probing this far visits every slot
-  // the cycle can reach, so answers are unchanged wherever the unbounded search
-  // would have ended.
-  static constexpr int kMaxProbes = 4006;
+  // The doubling table's cycles: 2 has order 4004 modulo kSize, so slots 1
+  // to kSize - 1 fall into two cycles of 4004 slots, the powers of 2 (which
+  // holds kSize - 1) and the rest; slot 0 leads into the first.
+  static constexpr int kCycleSlots = 4004;
+  enum TCycle : std::uint8_t { SlotZero, PowersOfTwo, Others };
+  static const std::array<TCycle, kSize>& Cycles();
 
-  std::unique_ptr<std::uint32_t[]> slots_;
+  // Whether the doubling table would find an empty slot for `key`; counts it
+  // in when it would.
+  bool Admit(std::uint32_t key) {
+    const int home = HashKey(key);
+    switch (cycles_[static_cast<std::size_t>(home)]) {
+      case SlotZero:
+        if (!zeroUsed_) {
+          zeroUsed_ = true;
+          return true;
+        }
+        [[fallthrough]];
+      case PowersOfTwo:
+        if (used_[0] == kCycleSlots) return false;
+        ++used_[0];
+        return true;
+      case Others:
+        if (used_[1] == kCycleSlots) return false;
+        ++used_[1];
+        return true;
+    }
+    return false;
+  }
+
+  static constexpr int kStoreBits = 14;  // four times the strings a table holds
+  static constexpr std::uint32_t kStoreMask = (1u << kStoreBits) - 1;
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;  // no key has all 20 bits set with code 4095
+  static std::uint32_t StoreSlot(std::uint32_t key) {
+    return (key * 0x9E3779B1u) >> (32 - kStoreBits);
+  }
+
+  std::unique_ptr<std::uint32_t[]> store_;  // (key << 12) | code, or kEmpty
+  std::uint32_t placed_ = 0;
+  const std::array<TCycle, kSize>& cycles_;
+  bool zeroUsed_ = false;
+  int used_[2] = {0, 0};  // slots taken in the powers of 2's cycle and in the other
 };
 
 }  // namespace kapto

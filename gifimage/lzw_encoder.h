@@ -23,19 +23,11 @@ class TLZWEncoder final : public TGIFEncoder {
   static constexpr int kLastCode = 4095;  // never given to a string
   static constexpr std::uint32_t kNoChild = 0xFFFFFFFF;
 
-  // Follows the strings of a run of one colour along the table without
-  // probing it; answers whether pixels were taken.
-  bool FollowRun();
-
-  int prefix_ = 0;
   int nextCode_ = 0;
-  // When the string matched so far is one colour repeated, that colour and
-  // the repeat count; runValue_ is -1 otherwise.
-  int runValue_ = -1;
-  int runLength_ = 0;
   // For each colour v, the codes of v v, v v v, ... in the current table,
-  // in the order they were given out. The greedy match along a run walks
-  // exactly this chain, so following it gives the same codes as probing.
+  // in the order they were given out. The greedy match along a run of one
+  // colour walks exactly this chain, so following it gives the same codes as
+  // probing the table for each pixel.
   std::array<std::vector<std::uint16_t>, 256> runCodes_;
   // For each code, the last string found or stored that extends it by one
   // pixel, as (pixel << 12) | code, or all ones: a string is most often
@@ -43,6 +35,7 @@ class TLZWEncoder final : public TGIFEncoder {
   // case from one load instead of a probe sequence. Every entry is in the
   // current table, so a hit gives what the table would.
   std::array<std::uint32_t, 4096> lastChild_{};
+  std::array<std::uint32_t, 4096> otherChild_{};
   THashTable* table_ = nullptr;  // EncodePixels' table while it runs
 };
 

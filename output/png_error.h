@@ -1,5 +1,5 @@
-// EPNG: a failure of PNG compression ("PNG error: %s", libpng's own text in
-// place of the placeholder).
+// EPNG: a failure of PNG compression ("PNG error: %s", the encoder's own
+// text in place of the placeholder).
 #pragma once
 
 #include <string>

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include <spng.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "output/png_error.h"
 #include "output/tests/output_fixtures.h"
+#include "platform/graphics/pixel_rows.h"
 #include "platform/graphics/screen.h"
 
 namespace kapto {
@@ -48,6 +55,21 @@ TDecoded Decode(const Bytes& data) {
   decoded.rgb.resize(size);
   check(spng_decode_image(ctx.get(), decoded.rgb.data(), size, SPNG_FMT_RGB8, 0));
   return decoded;
+}
+
+// The picture's pixels as it shows them: red, green, blue, top row first.
+Bytes ShownRgb(const TBitmapImage& image) {
+  Bytes rgb;
+  rgb.reserve(3 * static_cast<std::size_t>(image.Width()) *
+              static_cast<std::size_t>(image.Height()));
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(image.Width()));
+  for (int y = 0; y < image.Height(); ++y) {
+    DecodeRow(image.Format(), image.Row(y), image.Width(), row.data());
+    for (const std::uint32_t p : row)
+      rgb.insert(rgb.end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                             static_cast<std::uint8_t>(p)});
+  }
+  return rgb;
 }
 
 // Red on blue with a green top row, so that swapped channels and a picture
@@ -199,22 +221,14 @@ TEST(PngShortWrites, AnywhereInTheStream) {
   }
 }
 
-// libpng's own errors come back as EPNG with its text, and the encoder is
-// whole again afterwards.
-TEST(PngImage, ALibpngFailureRaisesItsText) {
+// A picture more than a million pixels wide is a PNG like any other.
+TEST(PngImage, APictureMoreThanAMillionPixelsWide) {
   TBitmap wide;
-  MakeBitmap(wide, TPixelFormat::pf8bit, 1'000'001, 1, Pattern);
-  TMemoryStream out;
-  try {
-    CompressPNG(&wide, out);
-    FAIL() << "no error";
-  } catch (const EPNG& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("PNG error: ", 0), 0u) << e.what();
-    EXPECT_GT(std::string(e.what()).size(), std::string("PNG error: ").size());
-  }
-  TBitmap small;
-  MakeBitmap(small, TPixelFormat::pf24bit, 3, 3, Pattern);
-  EXPECT_EQ(Decode(Compressed(small)).ihdr.width, 3u);
+  MakeBitmap(wide, TPixelFormat::pf8bit, 1'000'001, 2, Pattern);
+  const TDecoded decoded = Decode(Compressed(wide));
+  EXPECT_EQ(decoded.ihdr.width, 1'000'001u);
+  EXPECT_EQ(decoded.ihdr.color_type, SPNG_COLOR_TYPE_INDEXED);
+  EXPECT_EQ(decoded.rgb, ShownRgb(wide.Image()));
 }
 
 TEST(PngImage, AssigningNothingFailsAndOnlyBitmapsAreTaken) {
@@ -222,6 +236,262 @@ TEST(PngImage, AssigningNothingFailsAndOnlyBitmapsAreTaken) {
   EXPECT_THROW(png.Assign(nullptr), EConvertError);
   TPNGImage other;
   EXPECT_THROW(png.Assign(&other), EConvertError);
+}
+
+// ---------------------------------------------------------------------------
+// The banded encoder: bands compressed apart, on several threads, joined.
+
+// Contents that take each of the encoder's roads: one colour (LZ77 over
+// runs), gradients (the row filters), grain over a gradient (Huffman-coded
+// literals, as a photograph) and noise (stored blocks: nothing shortens it).
+enum class TContent { Flat, Gradient, Grain, Noise };
+
+const char* Name(TContent c) {
+  switch (c) {
+    case TContent::Flat:
+      return "flat";
+    case TContent::Gradient:
+      return "gradient";
+    case TContent::Grain:
+      return "grain";
+    case TContent::Noise:
+      return "noise";
+  }
+  return "";
+}
+
+std::uint32_t Hash(int x, int y) {
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  return h ^ (h >> 15);
+}
+
+std::uint32_t Colour(TContent c, int x, int y) {
+  switch (c) {
+    case TContent::Flat:
+      return 0x3A5C8C;
+    case TContent::Gradient:
+      return static_cast<std::uint32_t>((x * 3) & 0xFF) << 16 |
+             static_cast<std::uint32_t>((y * 5) & 0xFF) << 8 |
+             static_cast<std::uint32_t>(((x + y) * 2) & 0xFF);
+    case TContent::Grain: {
+      const std::uint32_t h = Hash(x, y);
+      auto channel = [&](int base, int shift) {
+        const int v = base + static_cast<int>((h >> shift) & 15) - 8;
+        return static_cast<std::uint32_t>(std::clamp(v, 0, 255));
+      };
+      return channel(60 + x / 4 % 160, 0) << 16 | channel(90 + y / 3 % 140, 8) << 8 |
+             channel(120 + (x + y) / 8 % 100, 16);
+    }
+    case TContent::Noise:
+      return Hash(x, y) & 0xFFFFFF;
+  }
+  return 0;
+}
+
+// Every screen depth and device-independent depth.
+struct TDepth {
+  const char* name;
+  std::function<void(TBitmap&, int, int)> make;  // a bitmap of that depth and size
+};
+
+std::vector<TDepth> Depths() {
+  std::vector<TDepth> depths;
+  const std::pair<const char*, TDeviceFormat> screens[] = {
+      {"screen Palette8", TDeviceFormat::Palette8(ScreenColours())},
+      {"screen Rgb565", TDeviceFormat::Rgb565()},
+      {"screen Rgb555", TDeviceFormat::Rgb555()},
+      {"screen TrueColor24", TDeviceFormat::TrueColor24()},
+      {"screen TrueColor32", TDeviceFormat::TrueColor32()},
+  };
+  for (const auto& [name, format] : screens)
+    depths.push_back({name, [format](TBitmap& bitmap, int width, int height) {
+                        testing::TTestScreen screen(format, 1, 1);
+                        TScreenInstaller installed(screen);
+                        bitmap.SetSize(width, height);
+                      }});
+  const std::pair<const char*, TPixelFormat> dibs[] = {
+      {"DIB 1", TPixelFormat::pf1bit},   {"DIB 4", TPixelFormat::pf4bit},
+      {"DIB 8", TPixelFormat::pf8bit},   {"DIB 16", TPixelFormat::pf16bit},
+      {"DIB 24", TPixelFormat::pf24bit}, {"DIB 32", TPixelFormat::pf32bit},
+  };
+  for (const auto& [name, format] : dibs)
+    depths.push_back({name, [format](TBitmap& bitmap, int width, int height) {
+                        bitmap.SetPixelFormat(format);
+                        bitmap.SetSize(width, height);
+                      }});
+  return depths;
+}
+
+// At every depth, odd sizes (one pixel; 7x3; a width that is no multiple of
+// the band height; a height that the bands split unevenly, down to a last
+// band of one row) and every content, alone or in bands on several
+// threads: the file decodes to the pixels the picture shows.
+TEST(PngBands, EveryDepthSizeAndContentDecodesToItsPixels) {
+  const std::pair<int, int> sizes[] = {{1, 1}, {7, 3}, {13, 10}, {5, 9}, {1, 17}, {64, 33}};
+  const TPNGOptions optionsList[] = {{1, 0}, {2, 4}, {3, 1}, {2, 8}};
+  for (const TDepth& depth : Depths()) {
+    for (const auto& [width, height] : sizes) {
+      for (const TContent content :
+           {TContent::Flat, TContent::Gradient, TContent::Grain, TContent::Noise}) {
+        TBitmap bitmap;
+        depth.make(bitmap, width, height);
+        testing::Fill(bitmap.MutableImage(), [&](int x, int y) { return Colour(content, x, y); });
+        const Bytes shown = ShownRgb(bitmap.Image());
+        for (const TPNGOptions& options : optionsList) {
+          SCOPED_TRACE(std::string(depth.name) + " " + std::to_string(width) + "x" +
+                       std::to_string(height) + " " + Name(content) + " threads " +
+                       std::to_string(options.threads) + " band rows " +
+                       std::to_string(options.bandRows));
+          const TDecoded decoded = Decode(EncodePNG(bitmap.Image(), options));
+          ASSERT_EQ(decoded.ihdr.width, static_cast<std::uint32_t>(width));
+          ASSERT_EQ(decoded.ihdr.height, static_cast<std::uint32_t>(height));
+          ASSERT_TRUE(decoded.rgb == shown);
+        }
+      }
+    }
+  }
+}
+
+// A picture that mixes the roads (flat and gradient regions beside grain),
+// large enough for bands of both kinds and literal blocks of several
+// hundred kilobytes: one band on one thread and many on several decode to
+// the same pixels, and so does the export's default.
+TEST(PngBands, ParallelAndSingleBandPathsGiveTheSamePixels) {
+  const int width = 640, height = 480;
+  TBitmap bitmap;
+  MakeBitmap(bitmap, TPixelFormat::pfDevice, width, height, [](int x, int y) {
+    if (y < 120) return Colour(TContent::Flat, x, y);
+    if (y < 240) return Colour(x < 320 ? TContent::Gradient : TContent::Grain, x, y);
+    return Colour(TContent::Grain, x, y);
+  });
+  const Bytes single = EncodePNG(bitmap.Image(), {1, height});
+  const Bytes banded = EncodePNG(bitmap.Image(), {2, 7});
+  EXPECT_NE(single, banded);
+  const Bytes shown = ShownRgb(bitmap.Image());
+  EXPECT_TRUE(Decode(single).rgb == shown);
+  EXPECT_TRUE(Decode(banded).rgb == shown);
+  EXPECT_TRUE(Decode(Compressed(bitmap)).rgb == shown);
+}
+
+// The bands, not the threads, make the file: the same bands on one, two or
+// five threads give the same bytes.
+TEST(PngBands, TheFileDoesNotDependOnTheThreads) {
+  TBitmap bitmap;
+  MakeBitmap(bitmap, TPixelFormat::pf32bit, 211, 97, [](int x, int y) {
+    return Colour(y < 50 ? TContent::Grain : TContent::Gradient, x, y);
+  });
+  const Bytes one = EncodePNG(bitmap.Image(), {1, 5});
+  EXPECT_EQ(EncodePNG(bitmap.Image(), {2, 5}), one);
+  EXPECT_EQ(EncodePNG(bitmap.Image(), {5, 5}), one);
+}
+
+// Threads of the program's own (the clipboard's) may encode at once, the
+// same picture or others.
+TEST(PngBands, ManyThreadsEncodeAtOnce) {
+  TBitmap bitmap;
+  MakeBitmap(bitmap, TPixelFormat::pfDevice, 500, 400,
+             [](int x, int y) { return Colour(TContent::Grain, x, y); });
+  const Bytes expected = EncodePNG(bitmap.Image());
+  std::vector<Bytes> results(4);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < results.size(); ++i)
+    threads.emplace_back([&, i] { results[i] = EncodePNG(bitmap.Image(), {2, 30}); });
+  for (std::thread& t : threads) t.join();
+  const Bytes banded = EncodePNG(bitmap.Image(), {1, 30});
+  for (const Bytes& r : results) EXPECT_EQ(r, banded);
+  EXPECT_TRUE(Decode(expected).rgb == Decode(banded).rgb);
+}
+
+// Debian's pngcheck, a third reader, finds nothing to say about the files.
+class PngCheck : public testing::TempDirTest {};
+
+TEST_F(PngCheck, FilesAreClean) {
+  if (std::system("command -v pngcheck >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pngcheck is not installed";
+  std::string paths;
+  int n = 0;
+  for (const TDepth& depth : Depths()) {
+    for (const auto& [width, height] : {std::pair{1, 1}, std::pair{13, 10}, std::pair{300, 200}}) {
+      for (const TContent content : {TContent::Flat, TContent::Grain, TContent::Noise}) {
+        for (const TPNGOptions& options : {TPNGOptions{1, 0}, TPNGOptions{2, 3}}) {
+          TBitmap bitmap;
+          depth.make(bitmap, width, height);
+          testing::Fill(bitmap.MutableImage(), [&](int x, int y) { return Colour(content, x, y); });
+          const std::string path = Path("picture" + std::to_string(n++) + ".png");
+          testing::WriteFile(path, EncodePNG(bitmap.Image(), options));
+          paths += " " + path;
+        }
+      }
+    }
+  }
+  // One run for all: pngcheck names each file it finds fault with.
+  EXPECT_EQ(std::system(("pngcheck -q" + paths).c_str()), 0);
+}
+
+// A sink that stops taking bytes at any byte of a file of several bands,
+// compressed on two threads: the save ends with the stream's own error and
+// the sink keeps what it took.
+TEST(PngShortWrites, AtEveryByteOfABandedFile) {
+  TBitmap bitmap;
+  MakeBitmap(bitmap, TPixelFormat::pfDevice, 37, 23, [](int x, int y) {
+    return Colour(y < 8 ? TContent::Gradient : TContent::Grain, x, y);
+  });
+  const TPNGOptions options{2, 3};
+  const Bytes whole = EncodePNG(bitmap.Image(), options);
+  for (std::size_t k = 0; k < whole.size(); ++k) {
+    testing::TFailingStream sink(k);
+    try {
+      CompressPNG(bitmap.Image(), sink, options);
+      ADD_FAILURE() << "no error at byte " << k;
+    } catch (const EStreamError& e) {
+      EXPECT_STREQ(e.what(), "Stream write error");
+    }
+    ASSERT_EQ(sink.data, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(k)))
+        << "at byte " << k;
+  }
+}
+
+// The same into a file over an old one, cut short at every byte as a full
+// disk would: the export's error, and the old file stays as it was.
+class PngFileShortWrites : public testing::TempDirTest {};
+
+TEST_F(PngFileShortWrites, AtEveryByteKeepTheOldFile) {
+  TBitmap bitmap;
+  MakeBitmap(bitmap, TPixelFormat::pfDevice, 29, 17,
+             [](int x, int y) { return Colour(TContent::Grain, x, y); });
+  const TPNGOptions options{2, 4};
+  const Bytes whole = EncodePNG(bitmap.Image(), options);
+  const std::string path = Path("picture.png");
+  const Bytes old(2000, 'o');
+  testing::WriteFile(path, old);
+  for (std::size_t k = 0; k < whole.size(); ++k) {
+    bool failed = false;
+    {
+      testing::TFileSizeLimit limit(k);
+      try {
+        TFileStream file(path, TFileMode::fmCreate);
+        CompressPNG(bitmap.Image(), file, options);
+        file.Close();
+      } catch (const EStreamError& e) {
+        failed = std::string(e.what()) == "Stream write error";
+      }
+    }
+    ASSERT_TRUE(failed) << "at byte " << k;
+    ASSERT_EQ(testing::ReadFile(path), old) << "at byte " << k;
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "at byte " << k;
+  }
+  {
+    TFileStream file(path, TFileMode::fmCreate);
+    CompressPNG(bitmap.Image(), file, options);
+    file.Close();
+  }
+  EXPECT_EQ(testing::ReadFile(path), whole);
 }
 
 }  // namespace

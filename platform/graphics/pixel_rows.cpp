@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#endif
+
 #include "platform/graphics/palette.h"
 
 namespace kapto {
@@ -61,13 +65,44 @@ std::uint32_t EntryRgb(const TPaletteEntry& e) {
 // Blue, green and red of each 32-bit pixel into 24 bits. The rows may
 // overlap when `d` starts no later than `s` (a conversion in place): each
 // pixel's three bytes then land no later than where they were read.
-void Copy32To24Row(const std::uint8_t* s, std::uint8_t* d, int width) {
+void Copy32To24Pixels(const std::uint8_t* s, std::uint8_t* d, int width) {
   for (int x = 0; x < width; ++x, s += 4, d += 3) {
     d[0] = s[0];
     d[1] = s[1];
     d[2] = s[2];
   }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same, 4 pixels a step with SSSE3's byte shuffle. A step stores 16
+// bytes, the last 4 of which the next step overwrites; it reads its 16 bytes
+// before it stores, and stores no further than the next step reads from
+// (d <= s), so rows converted in place stay right. The steps stop while the
+// 16 bytes still fit in the row; the rest goes pixel by pixel.
+__attribute__((target("ssse3"))) void Copy32To24Shuffled(const std::uint8_t* s, std::uint8_t* d,
+                                                         int width) {
+  const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 6 <= width; x += 4, s += 16, d += 12) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_shuffle_epi8(pixels, order));
+  }
+  Copy32To24Pixels(s, d, width - x);
+}
+
+void Copy32To24Row(const std::uint8_t* s, std::uint8_t* d, int width) {
+  static const bool shuffle = __builtin_cpu_supports("ssse3");
+  if (shuffle) {
+    Copy32To24Shuffled(s, d, width);
+  } else {
+    Copy32To24Pixels(s, d, width);
+  }
+}
+#else
+void Copy32To24Row(const std::uint8_t* s, std::uint8_t* d, int width) {
+  Copy32To24Pixels(s, d, width);
+}
+#endif
 
 }  // namespace
 
