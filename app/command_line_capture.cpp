@@ -23,6 +23,7 @@
 #include "gifimage/gif_image.h"
 #include "output/jpeg_image.h"
 #include "output/png_image.h"
+#include "picture/picture_commands.h"
 #include "platform/graphics/errors.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen.h"
@@ -80,7 +81,7 @@ TBitmapImage Grab(const TCaptureRequest& request, TScreenGrabber& grabber) {
       return grabber.GrabScreen(PrimaryOf(grabber.Screens()));
     case TCaptureMode::Window: {
       TBitmapImage picture = grabber.GrabActiveWindow(PrimaryOf(grabber.Screens()));
-      if (picture.Empty()) throw EExit(ExitCaptureFailed, "No window is in front.");
+      if (picture.Empty()) throw EExit(ExitCaptureFailed, std::string(kNoWindowInFront) + ".");
       return picture;
     }
     case TCaptureMode::AllScreens:

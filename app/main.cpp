@@ -2,9 +2,12 @@
 // One window per desktop: a second start shows the first one's window. A
 // picture copied to the clipboard outlives the window (TServedClipboard).
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/command_line_capture.h"
@@ -12,6 +15,7 @@
 #include "app/sdi_main.h"
 #include "app/served_clipboard.h"
 #include "app/single_instance.h"
+#include "app/toolkit_visual.h"
 #include "app/translations.h"
 #include "app/window_system_choice.h"
 #include "platform/graphics/bitmap.h"
@@ -50,7 +54,19 @@ int main(int argc, char** argv) {
   // The menu bar is the window's own, as the form describes it; asking the
   // desktop for a global one would also cost a D-Bus round at start-up.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication application(argc, argv);
+  // No window could be drawn (nor a message box): say why on the terminal.
+  std::vector<std::string> visual;
+  try {
+    visual = kapto::ToolkitVisualArguments();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kapto: %s\n", e.what());
+    return 1;
+  }
+  std::vector<char*> arguments(argv, argv + argc);
+  for (std::string& argument : visual) arguments.push_back(argument.data());
+  int count = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  QApplication application(count, arguments.data());
   // The title of the taskbar entry and of the program's message boxes.
   QApplication::setApplicationName("Kapto");
   // Menus, messages and Qt's own dialogs in the user's language.

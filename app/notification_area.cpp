@@ -3,7 +3,11 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
+#include <exception>
+
+#include "platform/x11/system_tray_selection.h"
 
 namespace kapto {
 namespace {
@@ -21,6 +25,16 @@ bool HostRegistered() {
   return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
+bool XEmbedTrayOnScreen() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return false;
+  try {
+    return XEmbedTrayPresent(x11->connection());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 TNotificationArea FindNotificationArea() {
@@ -29,6 +43,17 @@ TNotificationArea FindNotificationArea() {
     return watcher && HostRegistered() ? TNotificationArea::StatusNotifier
                                        : TNotificationArea::XEmbed;
   return watcher ? TNotificationArea::Unusable : TNotificationArea::None;
+}
+
+bool NotificationAreaPresent(TNotificationArea area) {
+  switch (area) {
+    case TNotificationArea::StatusNotifier:
+      return WatcherOnBus() && HostRegistered();
+    case TNotificationArea::XEmbed:
+      return XEmbedTrayOnScreen();
+    default:
+      return false;
+  }
 }
 
 }  // namespace kapto

@@ -18,4 +18,10 @@ enum class TNotificationArea {
 // Asks the session; a D-Bus round trip or two.
 TNotificationArea FindNotificationArea();
 
+// Whether the notification area found before is still there: its host may
+// have ended or be restarting since. Asks the session again each time (the
+// toolkit keeps its own first answer); an area that cannot be asked is
+// taken as gone.
+bool NotificationAreaPresent(TNotificationArea area);
+
 }  // namespace kapto

@@ -10,6 +10,8 @@ namespace kapto {
 TTrayIcon::TTrayIcon(QMainWindow& window, QMenu& popupMenu, QIcon icon)
     : QObject(&window), window_(window), popupMenu_(popupMenu), picture_(std::move(icon)) {
   window_.installEventFilter(this);
+  areaWatch_.setInterval(kAreaWatchMilliseconds);
+  connect(&areaWatch_, &QTimer::timeout, this, &TTrayIcon::CheckAreaWhileHidden);
   // A right double click: the first press opened the pop-up, which takes
   // the second.
   popupMenu_.installEventFilter(this);
@@ -73,10 +75,28 @@ void TTrayIcon::WatchIconWindow() {
 
 void TTrayIcon::MinimiseToTray() {
   if (!window_.isMinimized()) return;
+  // Asked now, not at start-up: with the area gone the hidden window could
+  // be brought back by nothing. It then stays minimised as usual.
+  if (!NotificationAreaPresent(area_)) return;
   // The window stays minimised while hidden (clearing the state would map
   // it again); whoever shows it next gets it back in the normal state.
   window_.hide();
   hiddenInTray_ = true;
+  areaWatch_.start();
+}
+
+// The area's host may end while the window sits in it; the window then
+// comes back as from a restore rather than staying out of reach. (Mapped
+// anew from the tray it would not come minimised: the toolkit still takes
+// it for minimised and tells the window manager nothing.)
+void TTrayIcon::CheckAreaWhileHidden() {
+  if (!hiddenInTray_) {
+    areaWatch_.stop();
+    return;
+  }
+  if (NotificationAreaPresent(area_)) return;
+  areaWatch_.stop();
+  RestoreApplication();
 }
 
 bool TTrayIcon::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 // StTrayIcon1: the program's icon in the notification area, from start to
-// end. While it is there, minimising the main window hides the window and
-// its taskbar entry instead; the pop-up menu opens on the right button, and
+// end. While it is there (asked again at each minimise: its host may have
+// gone), minimising the main window hides the window and its taskbar entry
+// instead; the pop-up menu opens on the right button, and
 // the icon restores the window: in an XEmbed tray on a double click of the
 // left, right or middle button (a single left click does nothing), with a
 // StatusNotifierItem host, which sends no double clicks, on an activation.
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -53,6 +55,11 @@ class TTrayIcon final : public QObject {
   void Activated(QSystemTrayIcon::ActivationReason reason);
   void WatchIconWindow();
   void MinimiseToTray();
+  void CheckAreaWhileHidden();
+
+  // How often the area is asked for while the window is hidden in it: a
+  // host that ends says so to nobody.
+  static constexpr int kAreaWatchMilliseconds = 1000;
 
   QMainWindow& window_;
   QMenu& popupMenu_;
@@ -63,6 +70,7 @@ class TTrayIcon final : public QObject {
   bool active_ = false;
   bool hiddenInTray_ = false;
   QString hint_;
+  QTimer areaWatch_;
 };
 
 }  // namespace kapto

@@ -99,7 +99,9 @@ void TPictureCommands::CopyPicture(TBitmapImage picture) {
 
 void TPictureCommands::CopyForegroundWindow() {
   const HWND window = c_.windows.GetForegroundWindow();
-  if (window == 0) return;
+  // Every desktop answers "none" the same way: the user hears why the
+  // picture stayed as it was.
+  if (window == 0) throw EPlatformError(kNoWindowInFront);
   std::unique_ptr<TDC> dc = c_.windows.GetWindowDC(window);
   TCanvas windowCanvas(*dc);
   TRect clip = windowCanvas.ClipRect();

@@ -104,4 +104,8 @@ inline constexpr const char* kSelectAtNaturalSize =
 // The pause between hiding the window and reading the screen.
 constexpr unsigned CapturePauseMilliseconds = 2500;
 
+// What a window capture reports when, after the pause, no window is in front
+// (nothing has the focus): the picture stays as it was.
+inline constexpr const char* kNoWindowInFront = "Cannot capture the window: no window is in front";
+
 }  // namespace kapto

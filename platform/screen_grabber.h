@@ -59,7 +59,7 @@ class TScreenGrabber {
 
   // The window that has the focus, with its frame and title bar, cut to the
   // screen; an empty image when no window has the focus (the capture then
-  // leaves the picture as it is, without a message). `primary` is the
+  // says that no window is in front). `primary` is the
   // primary screen. Raises EPlatformError as GrabScreen does.
   virtual TBitmapImage GrabActiveWindow(const TScreenArea& primary) = 0;
 

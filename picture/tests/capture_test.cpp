@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "picture/tests/picture_fixture.h"
@@ -46,17 +47,31 @@ TEST_F(CaptureTest, WindowCaptureCopiesTheVisiblePartOfTheForegroundWindow) {
   EXPECT_EQ(screen.openContexts, 0);
 }
 
-TEST_F(CaptureTest, WindowCaptureWithoutForegroundWindowKeepsThePictureAndMarksItPresent) {
-  commands.Window1Click();
+// Nothing in front after the pause: the report says so, the picture (none
+// yet, then a desktop capture) stays as it was, and the window comes back.
+TEST_F(CaptureTest, WindowCaptureWithoutForegroundWindowSaysSoAndKeepsThePicture) {
+  const auto noWindow = [&] {
+    try {
+      commands.Window1Click();
+    } catch (const EPlatformError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(noWindow(), kNoWindowInFront);
   EXPECT_EQ(image.Picture().Graphic(), nullptr);
-  EXPECT_TRUE(commands.PicturePresent);
+  EXPECT_FALSE(commands.PicturePresent);
   EXPECT_EQ(form.events.back(), "Show");
 
   commands.DeskTop1Click();
+  commands.ToolButton6Click();
   screen.pixels.Row(0)[0] ^= 0xFF;
-  commands.Window1Click();
+  EXPECT_EQ(noWindow(), kNoWindowInFront);
   screen.pixels.Row(0)[0] ^= 0xFF;
   EXPECT_TRUE(PictureShowsScreen());
+  EXPECT_EQ(ZoomLevel, 0);
+  EXPECT_TRUE(form.visible);
+  EXPECT_EQ(screen.openContexts, 0);
 }
 
 TEST_F(CaptureTest, CaptureRemovesAShownSelectionFirst) {

@@ -21,6 +21,14 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
   return reply->atom;
 }
 
+// The window a WINDOW property names; none when it is not set.
+xcb_window_t NamedWindow(const xcb_get_property_reply_t& reply) {
+  if (reply.type != XCB_ATOM_WINDOW || xcb_get_property_value_length(&reply) < 4) return XCB_NONE;
+  xcb_window_t window;
+  std::memcpy(&window, xcb_get_property_value(&reply), sizeof window);
+  return window;
+}
+
 }  // namespace
 
 TX11WindowSystem::TX11WindowSystem(const char* display)
@@ -30,6 +38,7 @@ TX11WindowSystem::TX11WindowSystem(const char* display)
       primary_(PrimaryOf(ListMonitors(connection_.get(), screen_)).layout),
       reader_(connection_.get(), screen_),
       activeWindowAtom_(InternAtom(connection_.get(), "_NET_ACTIVE_WINDOW")),
+      wmCheckAtom_(InternAtom(connection_.get(), "_NET_SUPPORTING_WM_CHECK")),
       pointer_(connection_.get()) {}
 
 TRect TX11WindowSystem::RootBounds() const {
@@ -53,39 +62,60 @@ std::unique_ptr<TDC> TX11WindowSystem::GetAreaDC(const TRect& area) {
                                   Pointer());
 }
 
+xcb_window_t TX11WindowSystem::RootWindowProperty(xcb_atom_t atom, const char* what) {
+  auto reply = CheckedReply(
+      connection_.get(), xcb_get_property_reply,
+      xcb_get_property(connection_.get(), 0, screen_->root, atom, XCB_ATOM_WINDOW, 0, 1), what);
+  return NamedWindow(*reply);
+}
+
 xcb_window_t TX11WindowSystem::ActiveWindow() {
-  auto reply = CheckedReply(connection_.get(), xcb_get_property_reply,
-                            xcb_get_property(connection_.get(), 0, screen_->root, activeWindowAtom_,
-                                             XCB_ATOM_WINDOW, 0, 1),
-                            "Cannot ask for the active window");
-  if (reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
-    return XCB_NONE;
-  xcb_window_t window;
-  std::memcpy(&window, xcb_get_property_value(reply.get()), sizeof window);
-  return window;
+  return RootWindowProperty(activeWindowAtom_, "Cannot ask for the active window");
+}
+
+// A window manager that follows the desktop conventions names a window of
+// its own on the root, which names itself; the window goes when it ends.
+bool TX11WindowSystem::WindowManagerRunning() {
+  xcb_connection_t* c = connection_.get();
+  const xcb_window_t check = RootWindowProperty(wmCheckAtom_, "Cannot ask for the window manager");
+  if (check == XCB_NONE) return false;
+  TXcbReply<xcb_get_property_reply_t> own(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, check, wmCheckAtom_, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  return own && NamedWindow(*own) == check;
 }
 
 xcb_window_t TX11WindowSystem::InputFocus() {
   auto reply =
       CheckedReply(connection_.get(), xcb_get_input_focus_reply,
                    xcb_get_input_focus(connection_.get()), "Cannot ask for the input focus");
-  if (reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT) return XCB_NONE;
   return reply->focus;
+}
+
+xcb_window_t TX11WindowSystem::TopLevelUnderPointer() {
+  auto reply = CheckedReply(connection_.get(), xcb_query_pointer_reply,
+                            xcb_query_pointer(connection_.get(), screen_->root),
+                            "Cannot ask for the pointer");
+  return reply->same_screen ? reply->child : XCB_NONE;
 }
 
 // The frame around `window` when that frame is on screen, else none. Our
 // own hidden window may still be named active for a moment after hiding.
 xcb_window_t TX11WindowSystem::OnScreenFrame(xcb_window_t window) {
-  if (window == XCB_NONE) return XCB_NONE;
-  const xcb_window_t frame = TopLevelFrame(connection_.get(), screen_->root, window);
-  if (frame == XCB_NONE || !IsViewable(connection_.get(), frame)) return XCB_NONE;
-  return frame;
+  if (window == XCB_NONE || window == screen_->root || !IsViewable(connection_.get(), window))
+    return XCB_NONE;
+  return TopLevelFrame(connection_.get(), screen_->root, window);
 }
 
+// The window manager's active window; else the window with the input focus.
+// A focus on the root (or PointerRoot) sends keys to the window under the
+// pointer: without a window manager that window is the one in front. With
+// one, such a focus means that no window is active.
 HWND TX11WindowSystem::GetForegroundWindow() {
-  xcb_window_t frame = OnScreenFrame(ActiveWindow());
-  if (frame == XCB_NONE) frame = OnScreenFrame(InputFocus());
-  return frame;
+  if (const xcb_window_t frame = OnScreenFrame(ActiveWindow())) return frame;
+  const xcb_window_t focus = InputFocus();
+  if (focus == XCB_NONE) return XCB_NONE;
+  if (focus != XCB_INPUT_FOCUS_POINTER_ROOT && focus != screen_->root) return OnScreenFrame(focus);
+  return WindowManagerRunning() ? XCB_NONE : OnScreenFrame(TopLevelUnderPointer());
 }
 
 std::unique_ptr<TDC> TX11WindowSystem::GetWindowDC(HWND window) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/screen.h"
 #include "platform/window_system.h"
@@ -28,8 +29,9 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   // Origin at the primary monitor's top-left corner.
   std::unique_ptr<TDC> GetDC() override;
 
-  // _NET_ACTIVE_WINDOW, else the input focus, as its top-level frame; 0
-  // when neither names a window on screen.
+  // _NET_ACTIVE_WINDOW, else the input focus (without a window manager a
+  // focus on the root is the window under the pointer), as its top-level
+  // frame; 0 when no window on screen is in front.
   HWND GetForegroundWindow() override;
   // The frame's outer rectangle (border included), clipped to the screen.
   std::unique_ptr<TDC> GetWindowDC(HWND window) override;
@@ -57,8 +59,11 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
  private:
   void Refresh();
   xcb_window_t OnScreenFrame(xcb_window_t window);
+  xcb_window_t RootWindowProperty(xcb_atom_t atom, const char* what);
   xcb_window_t ActiveWindow();
+  bool WindowManagerRunning();
   xcb_window_t InputFocus();
+  xcb_window_t TopLevelUnderPointer();
   TRect RootBounds() const;
   const TPointerImage* Pointer() const { return includePointer_ ? &pointer_ : nullptr; }
 
@@ -68,6 +73,7 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   TRect primary_;
   TRootImageReader reader_;
   xcb_atom_t activeWindowAtom_ = XCB_NONE;
+  xcb_atom_t wmCheckAtom_ = XCB_NONE;
   TPointerImage pointer_;
   bool includePointer_ = false;
   TX11ScreenGrabber grabber_{*this};

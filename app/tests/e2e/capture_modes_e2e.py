@@ -220,13 +220,16 @@ def test_x11_command_line(d):
 
 
 def test_x11_without_window_manager(d):
-    """Bare Xvfb: the desktop still equals the screen; nothing is in front."""
+    """Bare Xvfb: the desktop still equals the screen; the window in front is
+    the one keys go to, under the pointer (the focus is PointerRoot): the
+    backdrop, which covers the screen. (Nothing in front: see
+    kapto_x11_edges_e2e.py.)"""
     modes_equal_the_screen(d, {succeeds(d, "--list-screens").decode().split()[0]:
                                (0, 0) + SCREEN})
-    status, out, err = kapto(d, "--window", "--output", in_root(d, "none.png"))
-    check((status, out) == (1, b"") and err.splitlines() == ["kapto: No window is in front."],
-          "--window without a window manager: %d %r" % (status, err))
-    check(not os.path.exists(in_root(d, "none.png")), "a file was written")
+    d.move_pointer(SCREEN[0] // 2, SCREEN[1] // 2)
+    path = in_root(d, "window.png")
+    succeeds(d, "--window", "--output", path)
+    same_as_screen(d, path, (0, 0) + SCREEN, "--window without a window manager")
 
 
 def capture_from_menu(d, *keys):

@@ -81,7 +81,8 @@ def same_scale(s, run):
     check(s.pixels(picture) == s.pixels(layout, region), "--region across the outputs differs")
 
     status, out, err = run("--window", "--output", "-")
-    check((status, out, err) == (1, b"", "kapto: No window is in front.\n"),
+    check((status, out, err) ==
+          (1, b"", "kapto: Cannot capture the window: no window is in front.\n"),
           "--window with no window: %d %r" % (status, err))
 
     # The window's All Screens, from the tray's pop-up.
