@@ -1,5 +1,5 @@
 // The text of the default error report: the exception's message, with a
-// full stop added when its last character sorts after ".".
+// full stop added to each line whose last character sorts after ".".
 #pragma once
 
 #include <string>

@@ -1,9 +1,12 @@
 #include "app/placement.h"
 
+#include <algorithm>
 #include <exception>
-#include <functional>
+#include <optional>
+#include <utility>
 
 #include "app/int_text.h"
+#include "app/screen_fit.h"
 
 namespace kapto {
 namespace {
@@ -35,23 +38,51 @@ class TOpenKey {
   bool open_ = true;
 };
 
+// The stored integer `name`, or nothing when it is missing, of another type
+// or not an integer.
+std::optional<int> ReadInteger(TRegistry& registry, const char* name) {
+  try {
+    return StrToInt(registry.ReadString(name));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void LoadPlacement(TRegistry& registry, TPlacementWindow& window) {
   if (!registry.OpenKey(kPlacementKey, true)) return;
   TOpenKey key(registry);
-  const std::pair<const char*, std::function<void(int)>> values[] = {
-      {"Top", [&](int v) { window.SetTop(v); }},
-      {"Left", [&](int v) { window.SetLeft(v); }},
-      {"Height", [&](int v) { window.SetHeight(v); }},
-      {"Width", [&](int v) { window.SetWidth(v); }},
+  TOuterBounds wanted{window.Left(), window.Top(), window.Width(), window.Height()};
+  // Where the window system places windows itself, Top and Left are not
+  // stored; the size is read all the same.
+  const std::pair<const char*, int*> values[] = {
+      {"Top", &wanted.top},
+      {"Left", &wanted.left},
+      {"Height", &wanted.height},
+      {"Width", &wanted.width},
   };
+  bool found = false;
+  for (const auto& [name, field] : values) {
+    if (const auto value = ReadInteger(registry, name)) {
+      *field = *value;
+      found = true;
+    }
+  }
+  wanted.width = std::max(wanted.width, window.MinimumWidth());
+  wanted.height = std::max(wanted.height, window.MinimumHeight());
   try {
-    for (const auto& [name, apply] : values) apply(StrToInt(registry.ReadString(name)));
     key.Close();
   } catch (const std::exception&) {
-    // A missing or unreadable value ends the reading; what was applied stays.
+    // Nothing was written; reading reports nothing.
   }
+  // Nothing stored: the window keeps the bounds it was made with.
+  if (!found) return;
+  const TOuterBounds fitted = FitOnScreen(wanted, window.WorkAreas(), window.PositionKnown());
+  window.SetTop(fitted.top);
+  window.SetLeft(fitted.left);
+  window.SetHeight(fitted.height);
+  window.SetWidth(fitted.width);
 }
 
 void SavePlacement(TRegistry& registry, const TPlacementWindow& window) {

@@ -3,6 +3,9 @@
 // under the program's registry key.
 #pragma once
 
+#include <vector>
+
+#include "platform/graphics/types.h"
 #include "platform/registry.h"
 
 namespace kapto {
@@ -23,12 +26,22 @@ class TPlacementWindow {
   // False where the window system places windows and never tells the
   // program where (Wayland): Top and Left then mean nothing.
   virtual bool PositionKnown() const { return true; }
+  // The part of each screen that windows may cover, as it is now, the
+  // primary screen first. None: the window system does not say, and the
+  // stored bounds are applied as they are.
+  virtual std::vector<TRect> WorkAreas() const { return {}; }
+  // The smallest outer size the window takes: a smaller stored size is
+  // taken as this, so that the window fitted on a screen stays on it.
+  virtual int MinimumWidth() const { return 1; }
+  virtual int MinimumHeight() const { return 1; }
 };
 
 inline constexpr const char* kPlacementKey = "Software\\Varnel\\kapto";
 
-// Applies the stored values in order until one is missing or not an integer;
-// the values before it stay applied. Reports nothing.
+// Reads the stored values, each on its own: one that is missing, not text or
+// not an integer leaves that edge or size as it is. The bounds they ask for
+// are fitted onto a screen that exists now (FitOnScreen) and applied; with
+// none stored the window keeps its bounds. Reports nothing.
 void LoadPlacement(TRegistry& registry, TPlacementWindow& window);
 
 // Writes the current bounds unless the window is maximised; where the

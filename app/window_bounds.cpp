@@ -1,6 +1,8 @@
 #include "app/window_bounds.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/window_system_choice.h"
@@ -46,6 +48,20 @@ void TWindowBounds::SetWidth(int value) {
   Apply(outer);
 }
 
+std::vector<TRect> TWindowBounds::WorkAreas() const {
+  std::vector<TRect> areas;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  auto add = [&](const QScreen* screen) {
+    const QRect a = screen->availableGeometry();
+    if (!a.isEmpty())
+      areas.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+  };
+  if (primary) add(primary);
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen != primary) add(screen);
+  return areas;
+}
+
 bool TWindowBounds::Maximized() const {
   return window_.isMaximized();
 }
@@ -65,11 +81,12 @@ void TWindowBounds::Apply(QRect outer) {
 }
 
 void TWindowBounds::Fit(const TShownFrame& shown) {
-  frame_ = QMargins(shown.client.left() - shown.frame.left(),
-                    shown.client.top() - shown.frame.top(),
-                    shown.frame.right() - shown.client.right(),
-                    shown.frame.bottom() - shown.client.bottom());
+  frame_ = QMargins(
+      shown.client.left() - shown.frame.left(), shown.client.top() - shown.frame.top(),
+      shown.frame.right() - shown.client.right(), shown.frame.bottom() - shown.client.bottom());
   QRect client = wanted_.marginsRemoved(frame_);
+  // Less than the window's smallest size would never be granted.
+  client.setSize(client.size().expandedTo(MinimumClient()));
   if (!positionKnown_) client.moveTopLeft(shown.client.topLeft());
   // Done once the window is there, or when asking again is of no use (a
   // window manager that keeps it elsewhere).

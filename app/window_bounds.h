@@ -39,12 +39,23 @@ class TWindowBounds final : public QObject, public TPlacementWindow {
   void SetWidth(int value) override;
   bool Maximized() const override;
   bool PositionKnown() const override { return positionKnown_; }
+  std::vector<TRect> WorkAreas() const override;
+  int MinimumWidth() const override {
+    return MinimumClient().width() + frame_.left() + frame_.right();
+  }
+  int MinimumHeight() const override {
+    return MinimumClient().height() + frame_.top() + frame_.bottom();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QRect Outer() const;
+  // The smallest client size the window takes (its layout's minimum).
+  QSize MinimumClient() const {
+    return window_.minimumSizeHint().expandedTo(window_.minimumSize());
+  }
   void Apply(QRect outer);
   void Fit(const TShownFrame& shown);
 

@@ -8,16 +8,16 @@
 // Only the capture's pause is left out: it waits and holds nothing.
 //
 //     soak_bench [cycles [report-every]]    (default 300 cycles, every 50)
-#include <QApplication>
 #include <malloc.h>
+#include <QApplication>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "output/export_commands.h"
 #include "picture/picture_commands.h"
@@ -59,6 +59,7 @@ class TNoForm final : public TFormWindow {
   void Hide() override {}
   void Show() override {}
   void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void ShowStatus(const std::string&) override {}
 };
 
 // Answers each export with the same path, as a user saving over the last file.
@@ -104,11 +105,11 @@ int main(int argc, char** argv) {
   TCountingMessages messages;
   TExportCommands exports({image, dialog, messages, [&] { pictures.EraseSelection(); }});
 
-  const auto dir = std::filesystem::temp_directory_path() / ("kapto-soak-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("kapto-soak-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  void (TExportCommands::*const commands[])() = {&TExportCommands::toBMP1Click,
-                                                 &TExportCommands::toGIF1Click,
-                                                 &TExportCommands::toJPG1Click};
+  void (TExportCommands::*const commands[])() = {
+      &TExportCommands::toBMP1Click, &TExportCommands::toGIF1Click, &TExportCommands::toJPG1Click};
   const char* const names[] = {"soak.bmp", "soak.gif", "soak.jpg"};
 
   // The first round of the three formats sets up what each keeps for the
@@ -129,9 +130,10 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir);
 
   const long growth = end - afterFirst;
-  std::printf("screen %dx%d depth 24 on Xvfb, %s; %d cycles of capture, copy, export "
-              "(BMP, GIF, JPEG in turn)\n",
-              W, H, x11.UsesSharedMemory() ? "MIT-SHM" : "GetImage", cycles);
+  std::printf(
+      "screen %dx%d depth 24 on Xvfb, %s; %d cycles of capture, copy, export "
+      "(BMP, GIF, JPEG in turn)\n",
+      W, H, x11.UsesSharedMemory() ? "MIT-SHM" : "GetImage", cycles);
   std::printf("resident before the first cycle: %ld kB\n", before);
   std::printf("resident after the first round:  %ld kB (3 cycles, one per format)\n", afterFirst);
   std::printf("resident after the last cycle:   %ld kB\n", end);

@@ -5,6 +5,7 @@
 #include "gifimage/gif_image.h"
 #include "output/jpeg_image.h"
 #include "output/png_image.h"
+#include "platform/graphics/errors.h"
 
 namespace kapto {
 
@@ -35,11 +36,16 @@ void TExportCommands::toJPG1Click() {
   // A picture without a graphic fails here, before any file is touched,
   // and that failure is reported as it is.
   jpg.Assign(c_.Image1.Picture().Graphic());
+  // The command's own message replaces every save failure's; what the
+  // system said about the file follows on a line of its own.
+  static const std::string kMessage = "Unable To save jpg file";
   try {
     jpg.SaveToFile(c_.SD.FileName);
+  } catch (const EPlatformError& error) {
+    const std::string& reason = error.SystemReason();
+    c_.messages.ShowMessage(reason.empty() ? kMessage : kMessage + "\n" + reason);
   } catch (const std::exception&) {
-    // The command's own message replaces every save failure.
-    c_.messages.ShowMessage("Unable To save jpg file");
+    c_.messages.ShowMessage(kMessage);
   }
 }
 

@@ -23,7 +23,8 @@ class TExportCommands {
   explicit TExportCommands(TExportControls controls) : c_(std::move(controls)) {}
 
   // Every failure reaches the caller, except the JPEG save's, which shows
-  // "Unable To save jpg file" instead.
+  // "Unable To save jpg file" instead, with what the system said when it
+  // said something.
   void toGIF1Click();
   void toBMP1Click();
   void toJPG1Click();

@@ -98,6 +98,11 @@ class TPictureCommands {
   TRegionChooser chooseRegion_;
 };
 
+// What a press on the picture says while it is zoomed, where it selects
+// nothing: selections are made at natural size only.
+inline constexpr const char* kSelectAtNaturalSize =
+    "Selections are made at natural size: click Reset Zoom, then drag.";
+
 // The pause between hiding the window and reading the screen.
 constexpr unsigned CapturePauseMilliseconds = 2500;
 

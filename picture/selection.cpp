@@ -20,7 +20,13 @@ void TPictureCommands::EraseSelection() {
 }
 
 void TPictureCommands::Image1MouseDown(TMouseButton button, int x, int y) {
-  if (button != TMouseButton::mbLeft || !PicturePresent || ZoomLevel != 0) return;
+  if (button != TMouseButton::mbLeft || !PicturePresent) return;
+  if (ZoomLevel != 0) {
+    // The mouse's control pixels are picture pixels at natural size only,
+    // so only there does a drag select. Said, lest the drag seem broken.
+    c_.form.ShowStatus(kSelectAtNaturalSize);
+    return;
+  }
   EraseSelection();
   StartX = EndX = x;
   StartY = EndY = y;

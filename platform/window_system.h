@@ -1,13 +1,15 @@
-// The window-system operations the program's own code needs, Qt- and
-// X11-free. The real implementations live in x11/ (screen and windows) and
-// qt/ (the main window, clipboard); unit tests use the in-memory ones in
-// memory/.
+// The window-system operations the program's own code needs, free of Qt,
+// X11 and Wayland. The real implementations live in x11/ (the X screen and
+// its windows), wayland/ (the screen and the focused window in a Wayland
+// session, through the compositor or the desktop portal) and qt/ (the main
+// window, clipboard); unit tests use the in-memory ones in memory/.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dc.h"
@@ -84,6 +86,9 @@ class TFormWindow {
   virtual void Hide() = 0;  // returns once the window has left the screen
   virtual void Show() = 0;
   virtual void ProcessMessages() = 0;
+  // A line in the status bar, for what the user should know but need not
+  // answer (a press that does nothing here, and why).
+  virtual void ShowStatus(const std::string& text) = 0;
 };
 
 // The clipboard: assigning a bitmap puts it there (with its palette's colours).

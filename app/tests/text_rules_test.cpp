@@ -43,6 +43,12 @@ TEST(ErrorReportText, AddsFullStopAfterCharactersSortingAfterIt) {
       {"Path /", "Path /."},           // '/' is just after '.'
       {"Half-", "Half-"},              // '-' is just before
       {"", ""},
+      // A second line says what the system said; each line is a sentence.
+      {"Stream write error\n/tmp/x.gif: No space left on device",
+       "Stream write error.\n/tmp/x.gif: No space left on device."},
+      {"Cannot create file /r/x.bmp\n/r/x.bmp: Permission denied",
+       "Cannot create file /r/x.bmp.\n/r/x.bmp: Permission denied."},
+      {"Done!\n", "Done!\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
 }

@@ -54,17 +54,20 @@ class ExportCommand : public testing::TempDirTest {
   }
 
   // Runs the command as the save fails: BMP and GIF raise "Stream write
-  // error", JPEG shows its own message. True when it failed so.
-  bool FailsToWrite(const TCommand& c) {
+  // error", JPEG shows its own message; either followed by `reason` on a
+  // line of its own when one is given. True when it failed so.
+  bool FailsToWrite(const TCommand& c, const std::string& reason = {}) {
+    const std::string second = reason.empty() ? "" : "\n" + reason;
     messages.messages.clear();
     if (c.run == &TExportCommands::toJPG1Click) {
       Run(c.run);
-      return messages.messages == std::vector<std::string>{"Unable To save jpg file"};
+      return messages.messages == std::vector<std::string>{"Unable To save jpg file" + second};
     }
     try {
       Run(c.run);
     } catch (const EStreamError& e) {
-      return std::string(e.what()) == "Stream write error";
+      EXPECT_EQ(std::string(e.what()), "Stream write error" + second);
+      return std::string(e.what()) == "Stream write error" + second;
     }
     return false;
   }
@@ -186,12 +189,16 @@ TEST_F(ExportCommand, AFileThatCannotBeCreated) {
       Run(c.run);
       ADD_FAILURE() << c.name << ": no error";
     } catch (const EFCreateError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot create file " + path) << c.name;
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot create file " + path + "\n" + path + ": No such file or directory")
+          << c.name;
     }
   }
   dialog.answer = Path("no/such/dir/x.jpg");
   commands.toJPG1Click();
-  EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable To save jpg file"});
+  EXPECT_EQ(messages.messages,
+            std::vector<std::string>{"Unable To save jpg file\n" + Path("no/such/dir/x.jpg") +
+                                     ": No such file or directory"});
 }
 
 // A disk that fills up at any byte of the new file, over an existing file:
@@ -209,7 +216,7 @@ TEST_F(ExportCommand, ADiskThatFillsUpAtAnyByteKeepsTheOldFile) {
       bool failed = false;
       {
         testing::TFileSizeLimit limit(k);
-        failed = FailsToWrite(c);
+        failed = FailsToWrite(c, Path(name) + ": File too large");
       }
       ASSERT_TRUE(failed) << "at byte " << k;
       ASSERT_EQ(ReadFile(Path(name)), old) << "at byte " << k;
@@ -242,7 +249,7 @@ TEST_F(ExportCommand, ARealFullDiskKeepsTheOldFile) {
     testing::WriteFile(target, old);
     testing::FillDiskLeaving(disk / "filler", 2 * 4096);
     dialog.answer = target;
-    EXPECT_TRUE(FailsToWrite(c));
+    EXPECT_TRUE(FailsToWrite(c, target + ": No space left on device"));
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(Entries(disk),
               (std::vector<std::string>{"filler", std::string("picture.") + c.defaultExt}));

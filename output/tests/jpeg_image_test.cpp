@@ -230,7 +230,8 @@ TEST_F(JpegFiles, AFileThatCannotBeCreatedFails) {
     jpeg.SaveToFile(path);
     FAIL() << "no error";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file " + path + "\n" + path + ": No such file or directory");
   }
 }
 

@@ -476,7 +476,8 @@ TEST_F(PngFileShortWrites, AtEveryByteKeepTheOldFile) {
         CompressPNG(bitmap.Image(), file, options);
         file.Close();
       } catch (const EStreamError& e) {
-        failed = std::string(e.what()) == "Stream write error";
+        // What the system said follows, with the path.
+        failed = std::string(e.what()) == "Stream write error\n" + path + ": File too large";
       }
     }
     ASSERT_TRUE(failed) << "at byte " << k;

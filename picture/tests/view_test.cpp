@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -99,11 +100,21 @@ TEST_F(ViewTest, NoSelectionStartsWhenZoomedOrBeforeAnyCapture) {
   EXPECT_FALSE(SelectionComplete);
   commands.Edit1Click();
   EXPECT_FALSE(crop.Enabled());
+  EXPECT_EQ(form.status, std::vector<std::string>{kSelectAtNaturalSize})
+      << "the status bar says why the drag did nothing";
+
+  commands.ToolButton7Click();
+  commands.ToolButton7Click();  // zoomed out
+  commands.Image1MouseDown(TMouseButton::mbRight, 1, 1);
+  EXPECT_EQ(form.status.size(), 1u) << "only a left press would select";
+  Drag(1, 1, 9, 9);
+  EXPECT_EQ(form.status.size(), 2u);
 
   commands.PicturePresent = false;
   commands.ToolButton12Click();
   Drag(1, 1, 9, 9);
   EXPECT_FALSE(SelectionComplete);
+  EXPECT_EQ(form.status.size(), 2u) << "nothing to say before any capture";
 }
 
 TEST_F(ViewTest, PressAndReleaseWithoutMoveCropsToAnEmptyPicture) {

@@ -44,6 +44,10 @@ void TBufferedWriteStream::SetPosition(std::int64_t position) {
   target_.SetPosition(position);
 }
 
+EStreamError TBufferedWriteStream::WriteError() const {
+  return target_.WriteError();
+}
+
 std::int64_t TBufferedWriteStream::Size() const {
   return std::max(target_.Size(), Position());
 }

@@ -33,6 +33,8 @@ class TBufferedWriteStream final : public TStream {
   // Flushes, then moves the target.
   void SetPosition(std::int64_t position) override;
   std::int64_t Size() const override;
+  // The target's: the bytes that came short were written there.
+  EStreamError WriteError() const override;
 
  private:
   TStream& target_;

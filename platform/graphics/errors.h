@@ -11,6 +11,16 @@ namespace kapto {
 class EPlatformError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // `message`, then on a line of its own what the system said about the
+  // file (`errorNumber`, an errno value; 0 adds nothing):
+  // "Stream write error\n/home/me/a.gif: No space left on device".
+  EPlatformError(const std::string& message, const std::string& path, int errorNumber);
+
+  // That second line, or empty.
+  const std::string& SystemReason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
 
 // Stream failures: "Stream write error", "Stream read error".
@@ -19,16 +29,18 @@ class EStreamError : public EPlatformError {
   using EPlatformError::EPlatformError;
 };
 
-// A file that cannot be created: "Cannot create file %s" with the full path.
+// A file that cannot be created: "Cannot create file %s" with the full
+// path, and what the system said when it said something.
 class EFCreateError : public EStreamError {
  public:
-  explicit EFCreateError(const std::string& path);
+  explicit EFCreateError(const std::string& path, int errorNumber = 0);
 };
 
-// A file that cannot be opened for reading: "Cannot open file %s".
+// A file that cannot be opened for reading: "Cannot open file %s", and what
+// the system said.
 class EFOpenError : public EStreamError {
  public:
-  explicit EFOpenError(const std::string& path);
+  explicit EFOpenError(const std::string& path, int errorNumber = 0);
 };
 
 // A graphic that cannot be read or made ("Bitmap image is not valid", ...).

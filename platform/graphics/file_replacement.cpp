@@ -45,41 +45,51 @@ std::string TempName(const std::filesystem::path& target) {
   return (target.parent_path() / ("." + base + "." + suffix)).string();
 }
 
+// Raises "Cannot create file %s" with what the system said (`error`, taken
+// before anything else can change errno).
+[[noreturn]] void Refuse(const std::string& path, int error) {
+  throw EFCreateError(ExpandFileName(path), error);
+}
+
 }  // namespace
 
 TFileReplacement::TFileReplacement(const std::string& path) : path_(path) {
   target_ = FollowLinks(path);
-  if (target_.empty()) throw EFCreateError(ExpandFileName(path_));
+  if (target_.empty()) throw EFCreateError(ExpandFileName(path_), ELOOP);
   struct stat old {};
   const bool exists = ::stat(target_.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
     fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw EFCreateError(ExpandFileName(path_));
+    if (fd_ < 0) Refuse(path_, errno);
     return;
   }
   // A file the user may not write stays refused, as a plain create refuses it.
-  if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
-    throw EFCreateError(ExpandFileName(path_));
+  if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Refuse(path_, errno);
   do {
     temp_ = TempName(target_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd_ < 0 && errno == EEXIST);
   if (fd_ < 0) {
+    const int error = errno;
     temp_.clear();
-    throw EFCreateError(ExpandFileName(path_));
+    Refuse(path_, error);
   }
   if (!exists) return;
   struct stat fresh {};
   const mode_t wanted = old.st_mode & 07777;
   // Only a differing mode is set: file systems without Unix permissions
   // refuse any change, and there both files have the same mode anyway.
-  if (::fstat(fd_, &fresh) != 0 || ((fresh.st_mode & 07777) != wanted && ::fchmod(fd_, wanted) != 0)) {
+  if (::fstat(fd_, &fresh) != 0 ||
+      ((fresh.st_mode & 07777) != wanted && ::fchmod(fd_, wanted) != 0)) {
+    const int error = errno;
     Discard();
-    throw EFCreateError(ExpandFileName(path_));
+    throw EFCreateError(ExpandFileName(path_), error);
   }
 }
 
-TFileReplacement::~TFileReplacement() { Discard(); }
+TFileReplacement::~TFileReplacement() {
+  Discard();
+}
 
 void TFileReplacement::Discard() noexcept {
   if (fd_ >= 0) ::close(fd_);
@@ -92,24 +102,30 @@ void TFileReplacement::Commit() {
   if (temp_.empty()) {
     const int fd = fd_;
     fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) throw EStreamError("Stream write error");
+    if (fd >= 0 && ::close(fd) != 0) {
+      const int error = errno;
+      throw EStreamError("Stream write error", ExpandFileName(path_), error);
+    }
     return;
   }
   // Flushed before the rename, so that a crash leaves the old file or the
   // whole new one, never a renamed file whose bytes never reached the disk.
   if (::fsync(fd_) != 0) {
+    const int error = errno;
     Discard();
-    throw EStreamError("Stream write error");
+    throw EStreamError("Stream write error", ExpandFileName(path_), error);
   }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
+    const int error = errno;
     Discard();
-    throw EStreamError("Stream write error");
+    throw EStreamError("Stream write error", ExpandFileName(path_), error);
   }
   if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
     Discard();
-    throw EFCreateError(ExpandFileName(path_));
+    throw EFCreateError(ExpandFileName(path_), error);
   }
   temp_.clear();
 }

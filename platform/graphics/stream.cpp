@@ -21,7 +21,11 @@ void TStream::ReadBuffer(void* buffer, std::size_t count) {
 }
 
 void TStream::WriteBuffer(const void* buffer, std::size_t count) {
-  if (count != 0 && Write(buffer, count) != count) throw EStreamError("Stream write error");
+  if (count != 0 && Write(buffer, count) != count) throw WriteError();
+}
+
+EStreamError TStream::WriteError() const {
+  return EStreamError("Stream write error");
 }
 
 std::size_t TStream::WriteGather(TPieces pieces) {
@@ -37,7 +41,7 @@ std::size_t TStream::WriteGather(TPieces pieces) {
 void TStream::WriteGatherBuffer(TPieces pieces) {
   std::size_t wanted = 0;
   for (const auto& piece : pieces) wanted += piece.size();
-  if (wanted != 0 && WriteGather(pieces) != wanted) throw EStreamError("Stream write error");
+  if (wanted != 0 && WriteGather(pieces) != wanted) throw WriteError();
 }
 
 std::string ExpandFileName(const std::string& path) {
@@ -46,13 +50,13 @@ std::string ExpandFileName(const std::string& path) {
   return error ? path : absolute.lexically_normal().string();
 }
 
-TFileStream::TFileStream(const std::string& path, TFileMode mode) {
+TFileStream::TFileStream(const std::string& path, TFileMode mode) : path_(ExpandFileName(path)) {
   if (mode == TFileMode::fmCreate) {
     replacement_ = std::make_unique<TFileReplacement>(path);
     fd_ = replacement_->Descriptor();
   } else {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw EFOpenError(ExpandFileName(path));
+    if (fd_ < 0) throw EFOpenError(path_, errno);
   }
 }
 
@@ -67,7 +71,7 @@ void TFileStream::Close() {
     const std::unique_ptr<TFileReplacement> replacement = std::move(replacement_);
     replacement->Commit();
   } else if (fd >= 0 && ::close(fd) != 0) {
-    throw EStreamError("Stream write error");
+    throw EStreamError("Stream write error", path_, errno);
   }
 }
 
@@ -84,17 +88,25 @@ std::size_t TFileStream::Read(void* buffer, std::size_t count) {
 }
 
 // Stores what the file takes; a full disk or an I/O error ends the write
-// early and the short count tells the caller.
+// early and the short count tells the caller (the reason is kept for
+// WriteError).
 std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
   std::size_t done = 0;
   const auto* bytes = static_cast<const char*>(buffer);
   while (done < count) {
     ssize_t n = ::write(fd_, bytes + done, count - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      writeError_ = n < 0 ? errno : 0;
+      break;
+    }
     done += static_cast<std::size_t>(n);
   }
   return done;
+}
+
+EStreamError TFileStream::WriteError() const {
+  return EStreamError("Stream write error", path_, writeError_);
 }
 
 // The pieces go to the system a batch of iovecs at a time; a partial write
@@ -103,15 +115,17 @@ std::size_t TFileStream::WriteGather(TPieces pieces) {
   std::vector<iovec> vectors;
   vectors.reserve(pieces.size());
   for (const auto& piece : pieces)
-    if (!piece.empty())
-      vectors.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
+    if (!piece.empty()) vectors.push_back({const_cast<std::uint8_t*>(piece.data()), piece.size()});
   std::size_t total = 0;
   std::size_t next = 0;
   while (next < vectors.size()) {
     const int batch = static_cast<int>(std::min<std::size_t>(vectors.size() - next, IOV_MAX));
     ssize_t n = ::writev(fd_, vectors.data() + next, batch);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      writeError_ = n < 0 ? errno : 0;
+      break;
+    }
     total += static_cast<std::size_t>(n);
     auto left = static_cast<std::size_t>(n);
     while (next < vectors.size() && left >= vectors[next].iov_len) left -= vectors[next++].iov_len;
@@ -123,7 +137,9 @@ std::size_t TFileStream::WriteGather(TPieces pieces) {
   return total;
 }
 
-std::int64_t TFileStream::Position() const { return ::lseek(fd_, 0, SEEK_CUR); }
+std::int64_t TFileStream::Position() const {
+  return ::lseek(fd_, 0, SEEK_CUR);
+}
 
 void TFileStream::SetPosition(std::int64_t position) {
   if (::lseek(fd_, position, SEEK_SET) < 0) throw EStreamError("Stream seek error");

@@ -2,7 +2,8 @@
 //
 // Write() stores what it can and returns the count (callers may ignore it);
 // WriteBuffer() insists on every byte and raises "Stream write error" on a
-// short write. Read()/ReadBuffer() mirror them ("Stream read error").
+// short write, with what the system said when the stream is a file.
+// Read()/ReadBuffer() mirror them ("Stream read error").
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/graphics/errors.h"
 
 namespace kapto {
 
@@ -37,6 +40,11 @@ class TStream {
   virtual std::size_t WriteGather(TPieces pieces);
   // WriteGather that insists on every byte ("Stream write error").
   void WriteGatherBuffer(TPieces pieces);
+
+  // The error a write that came short raises: "Stream write error", and
+  // the reason where the stream knows it. A stream that hands its bytes on
+  // answers its target's.
+  virtual EStreamError WriteError() const;
 };
 
 class TFileReplacement;
@@ -65,10 +73,13 @@ class TFileStream final : public TStream {
   std::int64_t Position() const override;
   void SetPosition(std::int64_t position) override;
   std::int64_t Size() const override;
+  EStreamError WriteError() const override;
 
  private:
   std::unique_ptr<TFileReplacement> replacement_;  // fmCreate only
   int fd_ = -1;
+  std::string path_;    // made absolute, for messages
+  int writeError_ = 0;  // errno of the last write that came short
 };
 
 // A growable in-memory stream.

@@ -1,5 +1,6 @@
 // An in-memory main window for unit tests: records hide, show and message
-// processing, in order, and whether the screen was read while it was hidden.
+// processing, in order, whether the screen was read while it was hidden,
+// and the status bar's lines.
 #pragma once
 
 #include <string>
@@ -20,9 +21,11 @@ class TMemoryFormWindow final : public TFormWindow {
     events.push_back("Show");
   }
   void ProcessMessages() override { events.push_back("ProcessMessages"); }
+  void ShowStatus(const std::string& text) override { status.push_back(text); }
 
   bool visible = true;
   std::vector<std::string> events;
+  std::vector<std::string> status;  // the status bar's lines, in order
 };
 
 }  // namespace kapto

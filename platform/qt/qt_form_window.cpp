@@ -1,6 +1,8 @@
 #include "platform/qt/qt_form_window.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace kapto {
 
@@ -24,6 +26,11 @@ void TQtFormWindow::Show() {
     if (window_.isVisible()) window_.hide();
     window_.show();
   });
+}
+
+void TQtFormWindow::ShowStatus(const std::string& text) {
+  if (auto* main = qobject_cast<QMainWindow*>(&window_))
+    main->statusBar()->showMessage(QString::fromStdString(text));
 }
 
 void TQtFormWindow::ProcessMessages() {

@@ -19,6 +19,8 @@ class TQtFormWindow final : public TFormWindow {
   // (TWindowSystem::ShowWindow).
   void Show() override;
   void ProcessMessages() override;
+  // In the status bar of a main window; nothing for another widget.
+  void ShowStatus(const std::string& text) override;
 
  private:
   QWidget& window_;

@@ -23,11 +23,11 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from gi.repository import Gio, GLib
 
+from desktop_base import DesktopBase
 from waiting import Failure, wait_for  # noqa: F401 (the tests take them from here too)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -39,7 +39,7 @@ SCREEN = (1024, 768)
 FOCUSED_APP_MENU = (100, 0, 300, 32)
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "Up": 0xff52,
            "Right": 0xff53, "Down": 0xff54, "space": 0x20, "Control_L": 0xffe3,
-           "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb}
+           "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb, "F8": 0xffc5}
 KEY_PACE = 0.04  # seconds between key events
 PERMISSION_STORE = ("org.freedesktop.impl.portal.PermissionStore",
                     "/org/freedesktop/impl/portal/PermissionStore",
@@ -59,11 +59,10 @@ SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus
 """
 
 
-class GnomeDesktop:
+class GnomeDesktop(DesktopBase):
     def __init__(self, size=SCREEN, background=None, permission=None):
+        super().__init__("kapto-gnome-")
         self.size = size
-        self.root = tempfile.mkdtemp(prefix="kapto-gnome-")
-        self.processes = []
         self.bus = None
         self.kapto = None
         self._remote = None
@@ -171,11 +170,8 @@ class GnomeDesktop:
         wait_for("the portal", lambda: self.has_name("org.freedesktop.portal.Desktop"))
 
     def _start(self, argv, env=None, log=None):
-        log = log or os.path.join(self.root, "%s-%d.log" % (os.path.basename(argv[0]),
-                                                           len(self.processes)))
-        with open(log, "wb") as out:
-            process = subprocess.Popen(argv, env=env or self.env, stdout=out,
-                                       stderr=subprocess.STDOUT, start_new_session=True)
+        process = self._launch(argv, env or self.env,
+                               log or self._log_path(os.path.basename(argv[0])))
         self.processes.append(process)
         return process
 
@@ -197,23 +193,6 @@ class GnomeDesktop:
 
     # --- tools ------------------------------------------------------------
 
-    def same_pictures(self, a, b, ignore=None):
-        """True when the two pictures agree in every pixel, outside the
-        rectangle `ignore` (x, y, w, h) when one is given."""
-        if ignore:
-            x, y, w, h = ignore
-            masked = []
-            for n, path in enumerate((a, b)):
-                out = os.path.join(self.root, "masked-%d.png" % n)
-                subprocess.run(["convert", path, "-fill", "black", "-draw",
-                                "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1), out],
-                               check=True)
-                masked.append(out)
-            a, b = masked
-        result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"],
-                                capture_output=True, text=True)
-        return result.returncode == 0 and result.stderr.strip() == "0"
-
     def keep_differing(self, name, capture, screens):
         """Copies `capture` and the `screens` it was held against ({label:
         path}) into a folder that outlives the desktop, each screen with an
@@ -230,19 +209,6 @@ class GnomeDesktop:
             subprocess.run(["compare", "-metric", "AE", kept_capture, kept,
                             os.path.join(folder, label + "-diff.png")], capture_output=True)
         return folder
-
-    def steady_screen(self, path):
-        """A screenshot once two in a row agree (indicators drawn, menus gone)."""
-        last = [self.screenshot(path + ".0.png")]
-
-        def settled():
-            now = self.screenshot(path)
-            same = self.same_pictures(last[0], now)
-            os.replace(now, last[0])
-            return same
-        wait_for("a steady screen", settled)
-        os.replace(last[0], path)
-        return path
 
     def clipboard_types(self):
         result = subprocess.run(["wl-paste", "--list-types"], env=self.env, capture_output=True,
@@ -328,14 +294,6 @@ class GnomeDesktop:
                       "org.gnome.Mutter.RemoteDesktop.Session", "Start")
         return self._remote
 
-    def logs(self):
-        out = []
-        for name in sorted(os.listdir(self.root)):
-            if name.endswith(".log"):
-                with open(os.path.join(self.root, name), errors="replace") as f:
-                    out.append("--- %s\n%s" % (name, f.read()[-2000:]))
-        return "\n".join(out)
-
     # --- end --------------------------------------------------------------
 
     def close(self):
@@ -347,14 +305,7 @@ class GnomeDesktop:
         # Services the bus started on demand (permission store, dconf...)
         # carry its address; they end with it but are stopped first.
         started = self._activated()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        self._stop_processes()
         for pid in started:
             try:
                 os.kill(pid, signal.SIGTERM)
@@ -363,7 +314,7 @@ class GnomeDesktop:
         doc = os.path.join(self.root, "runtime", "doc")
         if os.path.ismount(doc):
             subprocess.run(["fusermount3", "-u", doc], capture_output=True)
-        shutil.rmtree(self.root, ignore_errors=True)
+        self._remove_root()
 
     def _activated(self):
         address = self.env.get("DBUS_SESSION_BUS_ADDRESS") if hasattr(self, "env") else None
@@ -382,14 +333,10 @@ class GnomeDesktop:
                 pass
         return pids
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, kind, value, trace):
-        if kind is not None and self.bus is not None:
+    def _report_failure(self):
+        if self.bus is not None:
             try:  # what the screen showed, and what the programs said
                 self.screenshot(os.path.join(os.getcwd(), "gnome-e2e-failure.png"))
             except Exception:  # noqa: BLE001 - the report goes on without it
                 pass
             sys.stderr.write(self.logs())
-        self.close()

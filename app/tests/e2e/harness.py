@@ -6,6 +6,8 @@ with a private HOME and XDG directories; it starts kapto there, drives it
 with xdotool and reads back with xprop, xwininfo, xclip and screenshots.
 Everything it started is stopped when it closes.
 
+Logs, closing and the steady screen come from desktop_base.py.
+
 Nothing here sleeps for a guessed time: every step waits for what it
 needs to see (a window mapped, a menu open, the clipboard owned), so the
 tests hold on a loaded machine.
@@ -15,13 +17,11 @@ import array
 import ctypes
 import os
 import re
-import shutil
-import signal
 import sys
 import subprocess
-import tempfile
 import time
 
+from desktop_base import DesktopBase
 from waiting import Failure, wait_for, wait_stable  # noqa: F401 (the tests take them from here too)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -91,12 +91,11 @@ class _ScreenReader:
         self.x.XCloseDisplay(self.display)
 
 
-class Desktop:
+class Desktop(DesktopBase):
     def __init__(self, kapto, tray=True, backdrop=True, depth=24, wm=True):
+        super().__init__("kapto-e2e-")
         self.kapto_binary = kapto
         self.depth = depth
-        self.root = tempfile.mkdtemp(prefix="kapto-e2e-")
-        self.processes = []
         self.kapto = None
         self._reader = None
         self.env = self._private_environment()
@@ -196,22 +195,10 @@ class Desktop:
             raise
 
     def _start(self, argv, **kwargs):
-        log = open(os.path.join(self.root, "%s-%d.log" % (os.path.basename(argv[0]),
-                                                           len(self.processes))), "wb")
-        process = subprocess.Popen(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT,
-                                   start_new_session=True, **kwargs)
-        log.close()
+        process = self._launch(argv, self.env, self._log_path(os.path.basename(argv[0])),
+                               **kwargs)
         self.processes.append(process)
         return process
-
-    def logs(self):
-        """What the started programs wrote, for a failure's report."""
-        out = []
-        for name in sorted(os.listdir(self.root)):
-            if name.endswith(".log"):
-                with open(os.path.join(self.root, name), errors="replace") as f:
-                    out.append("--- %s\n%s" % (name, f.read()[-2000:]))
-        return "\n".join(out)
 
     def close(self):
         if self._reader:
@@ -219,21 +206,7 @@ class Desktop:
             self._reader = None
         if self.kapto and self.kapto.poll() is None:
             self.kapto.kill()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+        super().close()
 
     # --- tools ------------------------------------------------------------
 

@@ -255,20 +255,23 @@ def test_placement_kept_between_runs(d):
 
 
 def test_stored_edge_cases(d):
-    """Negative values are restored; a bad Left applies Top only, silently;
-    exit while maximised writes nothing."""
+    """A window stored partly off the screen opens whole on it, and is
+    written back so; a bad Left is left out, silently, and the other values
+    applied; exit while maximised writes nothing. (placement_e2e.py holds
+    the damaged files.)"""
     d.store_placement(Top="-15", Left="-40", Height="300", Width="450")
     d.start_kapto()
-    wait_for("the negative bounds", lambda: d.outer(d.main) == (-40, -15, 450, 300), timeout=10)
+    wait_for("the bounds moved onto the screen", lambda: d.outer(d.main) == (0, 0, 450, 300),
+             timeout=10)
     d.key("alt+F4")
     d.wait_exit()
-    check(d.stored_placement() == {"Top": "-15", "Left": "-40", "Height": "300", "Width": "450"},
-          "negative bounds not written back: %r" % d.stored_placement())
+    check(d.stored_placement() == {"Top": "0", "Left": "0", "Height": "300", "Width": "450"},
+          "the bounds on the screen not written back: %r" % d.stored_placement())
 
     d.store_placement(Top="200", Left="abc", Height="300", Width="450")
     d.start_kapto()
-    wait_for("Top applied, the rest not",
-             lambda: d.outer(d.main) == (FORM[0], 200, FORM[2], FORM[3]), timeout=10)
+    wait_for("Top, Height and Width applied, Left not",
+             lambda: d.outer(d.main) == (FORM[0], 200, 450, 300), timeout=10)
     # The values are read before the window is shown; a message would be up now.
     focus_main(d)
     check(only_main_window(d), "a message box came up for a bad value")

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wayland_session import Failure, WaylandSession, wait_for  # noqa: E402
+from waiting import wait_stable  # noqa: E402
 
 PLAIN = (300, 200, "#3070b0", (0x30, 0x70, 0xb0))
 FORM_SIZE = (483, 340)  # the main window's surface at first start
@@ -167,26 +168,34 @@ def test_tray_activation_restores(r):
 
 
 def test_size_kept_across_restarts(r):
-    """Wayland windows cannot place themselves: the size is stored and
-    restored, and the stored Top and Left stay as they were (kapto is told
-    no position to store)."""
+    """Wayland windows cannot place themselves: only the size is stored, and
+    it comes back. The settings file is kapto's own from the first start
+    on: it holds no Top and Left, which must not stop the size being read."""
     settings = os.path.join(r.s.root, "config", "Varnel", "kapto.conf")
-    os.makedirs(os.path.dirname(settings))
 
-    def run(stored, size):
-        with open(settings, "w") as f:
-            f.write("[General]\n" + "".join("%s=%s\n" % item for item in stored.items()))
+    def surface():
+        view = r.main_view()
+        return view and (view["window_rect"]["width"], view["window_rect"]["height"])
+
+    def run(size, resize=False):
         r.start_kapto(size=size)
+        if resize:
+            # sway's size is the container's, borders included: the
+            # surface's size is read back.
+            r.s.command("[pid=%d] resize set 700 520" % r.kapto.pid)
+            wait_for("the new size", lambda: surface() not in (None, FORM_SIZE))
+            size = wait_stable("the size settled", surface)
         r.s.command("[pid=%d] kill" % r.kapto.pid)  # the window's close
         check(r.kapto.wait(15) == 0, "kapto ended badly")
-        return dict(line.split("=", 1) for line in open(settings).read().split() if "=" in line)
+        stored = dict(line.split("=", 1) for line in open(settings).read().split() if "=" in line)
+        return size, stored
 
-    stored = run({"Top": "20", "Left": "10"}, FORM_SIZE)
-    check(stored == {"Top": "20", "Left": "10", "Height": "340", "Width": "483"},
-          "first exit stored %r" % stored)
-    stored = run({"Top": "-5", "Left": "30", "Height": "300", "Width": "450"}, (450, 300))
-    check(stored == {"Top": "-5", "Left": "30", "Height": "300", "Width": "450"},
-          "second exit stored %r" % stored)
+    check(not os.path.exists(settings), "a settings file before the first start")
+    size, stored = run(FORM_SIZE, resize=True)
+    wanted = {"Height": str(size[1]), "Width": str(size[0])}
+    check(stored == wanted, "first exit stored %r for %s" % (stored, size))
+    _, stored = run(size)
+    check(stored == wanted, "second exit stored %r" % stored)
 
 
 def test_natural_size_on_a_scaled_output(r):

@@ -22,13 +22,12 @@ Needs python3-gi (run the tests with the system's python3).
 import hashlib
 import os
 import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
+from desktop_base import DesktopBase
 from waiting import Failure, wait_for  # noqa: F401 (the tests take them from here too)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -53,11 +52,10 @@ kwin4_effect_squashEnabled=false
 """
 
 
-class KdeDesktop:
+class KdeDesktop(DesktopBase):
     def __init__(self, size=SCREEN, background=None):
+        super().__init__("kapto-kde-")
         self.size = size
-        self.root = tempfile.mkdtemp(prefix="kapto-kde-")
-        self.processes = []
         self.kapto = None
         try:
             self.env = self._private_environment()
@@ -128,11 +126,8 @@ class KdeDesktop:
         self.env["WAYLAND_DISPLAY"] = "wayland-0"
 
     def _start(self, argv, env=None, log=None):
-        log = log or os.path.join(self.root, "%s-%d.log" % (os.path.basename(argv[0]),
-                                                           len(self.processes)))
-        with open(log, "wb") as out:
-            process = subprocess.Popen(argv, env=env or self.env, stdout=out,
-                                       stderr=subprocess.STDOUT, start_new_session=True)
+        process = self._launch(argv, env or self.env,
+                               log or self._log_path(os.path.basename(argv[0])))
         self.processes.append(process)
         return process
 
@@ -159,30 +154,12 @@ class KdeDesktop:
             raise Failure("%s failed: %s" % (" ".join(argv), result.stderr.decode(errors="replace")))
         return result.stdout.decode(errors="replace")
 
-    def same_pictures(self, a, b):
-        result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"],
-                                capture_output=True, text=True)
-        return result.returncode == 0 and result.stderr.strip() == "0"
-
     def _shows(self, picture):
         return self.same_pictures(picture, self.screenshot(os.path.join(self.root, "bg.png")))
 
     def screenshot(self, path):
         """The screen as KWin gives it (CaptureWorkspace), as a PNG file."""
         self.run([self.shooter, os.path.abspath(__file__), "shot", path])
-        return path
-
-    def steady_screen(self, path):
-        """A screenshot once two in a row agree."""
-        last = [self.screenshot(path + ".0.png")]
-
-        def settled():
-            now = self.screenshot(path)
-            same = self.same_pictures(last[0], now)
-            os.replace(now, last[0])
-            return same
-        wait_for("a steady screen", settled)
-        os.replace(last[0], path)
         return path
 
     def active_window(self):
@@ -240,38 +217,15 @@ class KdeDesktop:
         self.steady_screen(os.path.join(self.root, "started.png"))  # drawn
         return process
 
-    def logs(self):
-        out = []
-        for name in sorted(os.listdir(self.root)):
-            if name.endswith(".log"):
-                with open(os.path.join(self.root, name), errors="replace") as f:
-                    out.append("--- %s\n%s" % (name, f.read()[-2000:]))
-        return "\n".join(out)
-
     # --- end --------------------------------------------------------------
 
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, kind, value, trace):
-        if kind is not None and os.path.exists(os.path.join(self.root, "kwin.log")):
+    def _report_failure(self):
+        if os.path.exists(os.path.join(self.root, "kwin.log")):
             try:
                 self.screenshot(os.path.join(os.getcwd(), "kde-e2e-failure.png"))
             except Exception:  # noqa: BLE001 - the report goes on without it
                 pass
             sys.stderr.write(self.logs())
-        self.close()
 
 
 def _capture_workspace(out):

@@ -23,15 +23,13 @@ util-linux (setpriv); xwayland and x11-xserver-utils for xwayland=True.
 import json
 import os
 import pwd
-import shutil
-import signal
 import socket
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 
+from desktop_base import DesktopBase
 from waiting import Failure, wait_for  # noqa: F401 (the tests take them from here too)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -58,15 +56,17 @@ def make_pattern(path, size):
         check=True)
 
 
-class WaylandSession:
+class WaylandSession(DesktopBase):
+    LOG_TAIL = 3000
+
     def __init__(self, size=SIZE, scale=1, portal=True, tray=True, xwayland=False, pointer=None,
                  backdrop=True, sway_config=()):
         """portal=False: no portal at all, not even one the bus could start."""
+        super().__init__("kapto-wl-")
         self.size = size
         self.scale = scale
-        self.root = tempfile.mkdtemp(prefix="kapto-wl-")
         os.chmod(self.root, 0o755)  # sway's user must reach its folder inside
-        self.processes = []  # (name, Popen), stopped in reverse order
+        # self.processes holds (name, Popen), stopped in reverse order.
         self.pointer_binary = pointer
         self._pointer = None
         self.env = self._private_environment()
@@ -210,45 +210,23 @@ class WaylandSession:
         return self.same_image(self.grim(), self.backdrop)
 
     def _start(self, name, argv, env=None, stdout=None, **kwargs):
-        log = open(os.path.join(self.root, "%s-%d.log" % (name, len(self.processes))), "wb")
-        process = subprocess.Popen(argv, env=env or self.env, stdout=stdout or log,
-                                   stderr=log, start_new_session=True, **kwargs)
-        log.close()
+        process = self._launch(argv, env or self.env, self._log_path(name), stdout=stdout,
+                               **kwargs)
         self.processes.append((name, process))
         return process
+
+    def _running(self):
+        return [process for _, process in self.processes]
 
     def start(self, argv, name=None, env=None, **kwargs):
         """Starts a client of the session (its output goes to a log)."""
         return self._start(name or os.path.basename(argv[0]), argv,
                            env=dict(self.env, **(env or {})), **kwargs)
 
-    def logs(self):
-        """What the started programs wrote, for a failure's report."""
-        out = []
-        for name in sorted(os.listdir(self.root)):
-            if name.endswith(".log"):
-                with open(os.path.join(self.root, name), errors="replace") as f:
-                    out.append("--- %s\n%s" % (name, f.read()[-3000:]))
-        return "\n".join(out)
-
     def close(self):
         if self._pointer and self._pointer.poll() is None:
             self._pointer.stdin.close()
-        for _, process in reversed(self.processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
+        super().close()
 
     # --- tools ------------------------------------------------------------
 
@@ -376,6 +354,10 @@ class WaylandSession:
         self.pointer("move %d %d" % (x, y), "click %d" % button)
 
     # --- read-back ---------------------------------------------------------
+
+    def screenshot(self, path):
+        """The screen as a PNG file (for steady_screen)."""
+        return self.grim(path)
 
     def grim(self, path=None, region=None):
         """The screen (or a region x, y, w, h of the layout) as a PNG file."""

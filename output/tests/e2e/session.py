@@ -82,7 +82,11 @@ class KaptoSession(unittest.TestCase):
         backdrop = d.wait_for_window("^kapto-backdrop$")
         self.backdrop_origin = wait_for("the picture in place", lambda: (
             lambda origin: origin if max(origin) <= 1 else None)(d.client_origin(backdrop)))
+        self.before_kapto()
         d.start_kapto()
+
+    def before_kapto(self):
+        """What a test sets up on the desktop before kapto starts."""
 
     # --- driving kapto ------------------------------------------------------
 

@@ -24,7 +24,8 @@ Bytes Save(TBitmap& bitmap) {
 }
 
 std::uint32_t U32(const Bytes& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
 // A 3x2 (or 3x1) red-on-blue bitmap made on `screen`.
@@ -42,11 +43,11 @@ TEST(BmpGolden, TwentyFourBits) {
     return y == 0 ? testing::RedOnBlue(x, 3) : 0x00FF00u;  // green bottom row
   });
   const Bytes expected = {
-      'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                   // file header
-      40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,     // info header
-      24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 0,                        // bottom row first
-      0, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0, 0};                       // red, blue, blue, pad
+      'B', 'M', 78,  0,   0,   0, 0,   0,   0, 0, 54, 0, 0, 0,                     // file header
+      40,  0,   0,   0,   3,   0, 0,   0,   2, 0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // info header
+      24,  0,   0,   0,   0,   0, 0,   0,   0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,
+      0,   255, 0,   0,   255, 0, 0,   255, 0, 0, 0,  0,   // bottom row first
+      0,   0,   255, 255, 0,   0, 255, 0,   0, 0, 0,  0};  // red, blue, blue, pad
   EXPECT_EQ(Save(bitmap), expected);
 }
 
@@ -54,11 +55,10 @@ TEST(BmpGolden, ThirtyTwoBitScreen) {
   testing::TTestScreen screen(TDeviceFormat::TrueColor32(), 1, 1);
   TBitmap bitmap;
   RedOnBlue(screen, bitmap, 1);
-  const Bytes expected = {
-      'B', 'M', 66, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-      40, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0,
-      12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 0};
+  const Bytes expected = {'B', 'M', 66, 0, 0, 0,   0, 0,   0, 0, 54, 0,   0, 0, 40, 0, 0,
+                          0,   3,   0,  0, 0, 1,   0, 0,   0, 1, 0,  32,  0, 0, 0,  0, 0,
+                          12,  0,   0,  0, 0, 0,   0, 0,   0, 0, 0,  0,   0, 0, 0,  0, 0,
+                          0,   0,   0,  0, 0, 255, 0, 255, 0, 0, 0,  255, 0, 0, 0};
   EXPECT_EQ(Save(bitmap), expected);
 }
 
@@ -67,11 +67,10 @@ TEST(BmpGolden, SixteenBitScreensAreWrittenAs555) {
     testing::TTestScreen screen(format, 1, 1);
     TBitmap bitmap;
     RedOnBlue(screen, bitmap, 1);
-    const Bytes expected = {
-        'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-        40, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 16, 0, 0, 0, 0, 0,
-        8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0x00, 0x7C, 0x1F, 0x00, 0x1F, 0x00, 0, 0};
+    const Bytes expected = {'B', 'M', 62, 0, 0, 0, 0,    0,    0,    0,    54,   0,    0,  0, 40, 0,
+                            0,   0,   3,  0, 0, 0, 1,    0,    0,    0,    1,    0,    16, 0, 0,  0,
+                            0,   0,   8,  0, 0, 0, 0,    0,    0,    0,    0,    0,    0,  0, 0,  0,
+                            0,   0,   0,  0, 0, 0, 0x00, 0x7C, 0x1F, 0x00, 0x1F, 0x00, 0,  0};
     EXPECT_EQ(Save(bitmap), expected) << format.depth;
     EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pfDevice);  // saving changes nothing
   }
@@ -93,14 +92,16 @@ TEST(BmpGolden, EightBitScreenWithTheFullColourTable) {
   EXPECT_EQ(U32(file, 34), 4u);     // biSizeImage
   EXPECT_EQ(U32(file, 46), 256u);   // biClrUsed
   EXPECT_EQ(U32(file, 50), 0u);     // biClrImportant
-  EXPECT_EQ(Bytes(file.begin() + 54 + 4, file.begin() + 54 + 12), (Bytes{0, 0, 255, 0, 255, 0, 0, 0}));
+  EXPECT_EQ(Bytes(file.begin() + 54 + 4, file.begin() + 54 + 12),
+            (Bytes{0, 0, 255, 0, 255, 0, 0, 0}));
   EXPECT_EQ(Bytes(file.begin() + 54 + 1020, file.begin() + 1078), (Bytes{3, 2, 1, 0}));
   EXPECT_EQ(Bytes(file.begin() + 1078, file.end()), (Bytes{1, 2, 2, 0}));
 }
 
 TEST(Bmp, ReadsBackWhatItWrote) {
-  for (TPixelFormat format : {TPixelFormat::pf1bit, TPixelFormat::pf4bit, TPixelFormat::pf8bit,
-                              TPixelFormat::pf15bit, TPixelFormat::pf24bit, TPixelFormat::pf32bit}) {
+  for (TPixelFormat format :
+       {TPixelFormat::pf1bit, TPixelFormat::pf4bit, TPixelFormat::pf8bit, TPixelFormat::pf15bit,
+        TPixelFormat::pf24bit, TPixelFormat::pf32bit}) {
     TBitmap bitmap;
     bitmap.SetPixelFormat(TPixelFormat::pf24bit);
     bitmap.SetSize(5, 3);
@@ -213,22 +214,25 @@ TEST_F(PictureFile, ErrorsNameTheFileAndKeepWhatWasWritten) {
     picture.SaveToFile("/no/such/dir/x.bmp");
     FAIL();
   } catch (const EFCreateError& e) {
-    EXPECT_STREQ(e.what(), "Cannot create file /no/such/dir/x.bmp");
+    EXPECT_STREQ(e.what(),
+                 "Cannot create file /no/such/dir/x.bmp\n"
+                 "/no/such/dir/x.bmp: No such file or directory");
   }
   std::filesystem::current_path(dir_);
   try {
     picture.SaveToFile("sub/../missing/y.bmp");
     FAIL();
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.what(), "Cannot create file " + (dir_ / "missing/y.bmp").string());
+    const std::string path = (dir_ / "missing/y.bmp").string();
+    EXPECT_EQ(e.what(), "Cannot create file " + path + "\n" + path + ": No such file or directory");
   }
-  // A full disk: the device takes nothing.
+  // A full disk: the device takes nothing, and the system says why.
   if (std::filesystem::exists("/dev/full")) {
     try {
       picture.SaveToFile("/dev/full");
       FAIL();
     } catch (const EStreamError& e) {
-      EXPECT_STREQ(e.what(), "Stream write error");
+      EXPECT_STREQ(e.what(), "Stream write error\n/dev/full: No space left on device");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST(BufferedWriteStream, AShortWriteRaisesTheStreamError) {
   for (const std::size_t size : {std::size_t{100}, kCapacity + 100}) {
     SCOPED_TRACE(std::to_string(size) + " bytes");
     testing::TFailingStream target(50);
+    target.errorNumber = ENOSPC;
     const std::vector<std::uint8_t> bytes(size, 0xAB);
     TBufferedWriteStream gathered(target);
     try {
@@ -59,7 +61,8 @@ TEST(BufferedWriteStream, AShortWriteRaisesTheStreamError) {
       gathered.Flush();
       ADD_FAILURE() << "no error";
     } catch (const EStreamError& error) {
-      EXPECT_STREQ(error.what(), "Stream write error");
+      // The target's own error, with what the target knows of why.
+      EXPECT_STREQ(error.what(), "Stream write error\nfailing-stream: No space left on device");
     }
     EXPECT_EQ(target.data.size(), 50u);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/errors.h"
 #include "platform/graphics/pixel_rows.h"
 #include "platform/graphics/screen.h"
 
@@ -46,6 +47,7 @@ class TTestScreen final : public TScreenDevice {
 };
 
 // A stream that stores at most `limit` bytes in all, then stores nothing.
+// With an `errorNumber` it says why, as a file does ("failing-stream: ...").
 class TFailingStream final : public TStream {
  public:
   explicit TFailingStream(std::size_t limit) : limit_(limit) {}
@@ -59,14 +61,20 @@ class TFailingStream final : public TStream {
   std::int64_t Position() const override { return static_cast<std::int64_t>(data.size()); }
   void SetPosition(std::int64_t) override {}
   std::int64_t Size() const override { return static_cast<std::int64_t>(data.size()); }
+  EStreamError WriteError() const override {
+    return EStreamError("Stream write error", "failing-stream", errorNumber);
+  }
   std::vector<std::uint8_t> data;
+  int errorNumber = 0;
 
  private:
   std::size_t limit_;
 };
 
 // Red on blue: the left half red, the rest blue, so a swapped channel shows.
-inline std::uint32_t RedOnBlue(int x, int width) { return x < width / 2 ? 0xFF0000 : 0x0000FF; }
+inline std::uint32_t RedOnBlue(int x, int width) {
+  return x < width / 2 ? 0xFF0000 : 0x0000FF;
+}
 
 // Fills an image by a function of (x, y) giving 0x00RRGGBB.
 template <typename F>

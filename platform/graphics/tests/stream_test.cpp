@@ -29,8 +29,8 @@ TEST(WriteGather, StoresEveryPieceInOrderBeyondOneSystemCall) {
   memory.WriteGatherBuffer(pieces);
   EXPECT_EQ(memory.Data(), expected);
 
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("kapto-gather-" + std::to_string(::getpid()));
+  const auto path =
+      std::filesystem::temp_directory_path() / ("kapto-gather-" + std::to_string(::getpid()));
   {
     TFileStream file(path.string(), TFileMode::fmCreate);
     file.WriteGatherBuffer(pieces);
@@ -99,14 +99,22 @@ TEST_F(FileReplacement, PlacesTheNewFileAsThePathDirects) {
     std::vector<std::string> entries;
   };
   const TCase cases[] = {
-      {"a new file gets what a plain create gives", [](const fs::path&) {}, "a.bmp", "a.bmp",
-       perms::owner_read | perms::owner_write | perms::group_read, {"a.bmp"}},
+      {"a new file gets what a plain create gives",
+       [](const fs::path&) {},
+       "a.bmp",
+       "a.bmp",
+       perms::owner_read | perms::owner_write | perms::group_read,
+       {"a.bmp"}},
       {"a replaced file keeps its mode",
        [](const fs::path& dir) {
          Put(dir / "a.bmp", "old");
-         fs::permissions(dir / "a.bmp", perms::owner_read | perms::owner_write | perms::others_read);
+         fs::permissions(dir / "a.bmp",
+                         perms::owner_read | perms::owner_write | perms::others_read);
        },
-       "a.bmp", "a.bmp", perms::owner_read | perms::owner_write | perms::others_read, {"a.bmp"}},
+       "a.bmp",
+       "a.bmp",
+       perms::owner_read | perms::owner_write | perms::others_read,
+       {"a.bmp"}},
       {"a link keeps pointing at its target, which is replaced",
        [](const fs::path& dir) {
          fs::create_directory(dir / "real");
@@ -114,18 +122,26 @@ TEST_F(FileReplacement, PlacesTheNewFileAsThePathDirects) {
          fs::permissions(dir / "real" / "b.bmp", perms::owner_read | perms::owner_write);
          fs::create_symlink("real/b.bmp", dir / "link.bmp");
        },
-       "link.bmp", "real/b.bmp", perms::owner_read | perms::owner_write, {"link.bmp", "real"}},
+       "link.bmp",
+       "real/b.bmp",
+       perms::owner_read | perms::owner_write,
+       {"link.bmp", "real"}},
       {"a link to a link",
        [](const fs::path& dir) {
          Put(dir / "b.bmp", "old");
          fs::create_symlink("b.bmp", dir / "middle.bmp");
          fs::create_symlink(dir / "middle.bmp", dir / "link.bmp");
        },
-       "link.bmp", "b.bmp", perms::owner_read | perms::owner_write | perms::group_read,
+       "link.bmp",
+       "b.bmp",
+       perms::owner_read | perms::owner_write | perms::group_read,
        {"b.bmp", "link.bmp", "middle.bmp"}},
       {"a link to nothing yet creates its target",
-       [](const fs::path& dir) { fs::create_symlink("b.bmp", dir / "link.bmp"); }, "link.bmp",
-       "b.bmp", perms::owner_read | perms::owner_write | perms::group_read, {"b.bmp", "link.bmp"}},
+       [](const fs::path& dir) { fs::create_symlink("b.bmp", dir / "link.bmp"); },
+       "link.bmp",
+       "b.bmp",
+       perms::owner_read | perms::owner_write | perms::group_read,
+       {"b.bmp", "link.bmp"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,13 +175,22 @@ TEST_F(FileReplacement, TheOldFileStaysUntilClose) {
 TEST_F(FileReplacement, TargetsThatCannotBeReplaced) {
   fs::create_directory(dir_ / "folder");
   fs::create_symlink("loop.bmp", dir_ / "loop.bmp");
-  for (const char* name : {"folder", "no/such/dir/a.bmp", "loop.bmp"}) {
-    const std::string path = (dir_ / name).string();
+  // The message, then what the system said about the path.
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {{"folder", "Is a directory"},
+               {"no/such/dir/a.bmp", "No such file or directory"},
+               {"loop.bmp", "Too many levels of symbolic links"}};
+  for (const auto& c : cases) {
+    const std::string path = (dir_ / c.name).string();
     try {
       TFileStream file(path, TFileMode::fmCreate);
-      ADD_FAILURE() << name << ": no error";
+      ADD_FAILURE() << c.name << ": no error";
     } catch (const EFCreateError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot create file " + path + "\n" + path + ": " + c.reason);
+      EXPECT_EQ(e.SystemReason(), path + ": " + c.reason);
     }
   }
   EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "loop.bmp"}));

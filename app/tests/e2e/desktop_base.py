@@ -1,0 +1,117 @@
+"""What every private desktop of the end-to-end tests shares: a folder of
+its own that holds its files and the logs of the programs it starts, the
+starting of those programs, their stopping (by their ids, in reverse order)
+when it closes, the report of their logs, and a screenshot once the screen
+has settled.
+
+Each desktop (harness.Desktop on Xvfb, wayland_session.WaylandSession on
+sway, gnome_desktop.GnomeDesktop, kde_desktop.KdeDesktop) extends
+DesktopBase with how it starts and reads its screen.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+
+from waiting import wait_for
+
+
+class DesktopBase:
+    # How much of the end of each log a failure's report shows.
+    LOG_TAIL = 2000
+
+    def __init__(self, prefix):
+        self.root = tempfile.mkdtemp(prefix=prefix)
+        self.processes = []
+
+    # --- programs -----------------------------------------------------------
+
+    def _log_path(self, name):
+        """A log file for the next program started, named after it."""
+        return os.path.join(self.root, "%s-%d.log" % (name, len(self.processes)))
+
+    def _launch(self, argv, env, log, stdout=None, **kwargs):
+        """Starts a program in a session of its own, its output (standard
+        error, and standard output unless given) going to the file `log`."""
+        with open(log, "wb") as out:
+            return subprocess.Popen(argv, env=env, stdout=stdout or out, stderr=out,
+                                    start_new_session=True, **kwargs)
+
+    def _running(self):
+        """The processes started, in the order they were started."""
+        return self.processes
+
+    def _stop_processes(self):
+        for process in reversed(self._running()):
+            if process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def _remove_root(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def logs(self):
+        """What the started programs wrote, for a failure's report."""
+        out = []
+        for name in sorted(os.listdir(self.root)):
+            if name.endswith(".log"):
+                with open(os.path.join(self.root, name), errors="replace") as f:
+                    out.append("--- %s\n%s" % (name, f.read()[-self.LOG_TAIL:]))
+        return "\n".join(out)
+
+    # --- the end ------------------------------------------------------------
+
+    def close(self):
+        """Stops every program started, then removes the folder."""
+        self._stop_processes()
+        self._remove_root()
+
+    def _report_failure(self):
+        """What a desktop keeps of a test that failed inside `with`."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None:
+            self._report_failure()
+        self.close()
+
+    # --- the screen -----------------------------------------------------------
+
+    def same_pictures(self, a, b, ignore=None):
+        """True when the two pictures agree in every pixel, outside the
+        rectangle `ignore` (x, y, w, h) when one is given."""
+        if ignore:
+            x, y, w, h = ignore
+            masked = []
+            for n, path in enumerate((a, b)):
+                out = os.path.join(self.root, "masked-%d.png" % n)
+                subprocess.run(["convert", path, "-fill", "black", "-draw",
+                                "rectangle %d,%d %d,%d" % (x, y, x + w - 1, y + h - 1), out],
+                               check=True)
+                masked.append(out)
+            a, b = masked
+        result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"],
+                                capture_output=True, text=True)
+        return result.returncode == 0 and result.stderr.strip() == "0"
+
+    def steady_screen(self, path):
+        """A screenshot (self.screenshot(path)) once two in a row agree:
+        drawing has ended, menus have gone."""
+        last = [self.screenshot(path + ".0.png")]
+
+        def settled():
+            now = self.screenshot(path)
+            same = self.same_pictures(last[0], now)
+            os.replace(now, last[0])
+            return same
+        wait_for("a steady screen", settled)
+        os.replace(last[0], path)
+        return path
