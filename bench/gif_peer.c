@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   }
   if (times) {
     const double done = now_ms();
-    fprintf(stderr, "load      %8.1f ms\nheld      %8.1f ms\ntotal     %8.1f ms\n",
-            loaded - start, done - loaded, done - start);
+    fprintf(stderr, "load      %8.1f ms\nheld      %8.1f ms\ntotal     %8.1f ms\n", loaded - start,
+            done - loaded, done - start);
   }
   free(held);
   return 0;

@@ -28,7 +28,8 @@ void ConvertTo24(benchmark::State& state, const TDeviceFormat& screenFormat) {
     TBitmap bitmap;
     bitmap.SetSize(3840, 2160);
     auto bits = bitmap.MutableImage().Bits();
-    for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24);
+    for (std::size_t i = 0; i < bits.size(); ++i)
+      bits[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24);
     state.ResumeTiming();
     bitmap.SetPixelFormat(TPixelFormat::pf24bit);
     benchmark::DoNotOptimize(bitmap.ScanLine(0));
@@ -38,8 +39,12 @@ void ConvertTo24(benchmark::State& state, const TDeviceFormat& screenFormat) {
   }
 }
 
-void BM_Convert32To24(benchmark::State& state) { ConvertTo24(state, TDeviceFormat::TrueColor32()); }
-void BM_Convert16To24(benchmark::State& state) { ConvertTo24(state, TDeviceFormat::Rgb565()); }
+void BM_Convert32To24(benchmark::State& state) {
+  ConvertTo24(state, TDeviceFormat::TrueColor32());
+}
+void BM_Convert16To24(benchmark::State& state) {
+  ConvertTo24(state, TDeviceFormat::Rgb565());
+}
 
 BENCHMARK(BM_Convert32To24)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Convert16To24)->Unit(benchmark::kMillisecond)->UseRealTime();

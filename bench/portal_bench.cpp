@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
   }
   std::sort(times.begin(), times.end());
   const double picture = primary.layout.Width() * 4.0 * primary.layout.Height() / 1024;
-  std::printf("kapto min %.1f median %.1f ms; peak memory %ld KiB before, %ld KiB after "
-              "(+%ld KiB; one picture %.0f KiB)\n",
-              times.front(), times[times.size() / 2], before, PeakKiB(), PeakKiB() - before,
-              picture);
+  std::printf(
+      "kapto min %.1f median %.1f ms; peak memory %ld KiB before, %ld KiB after "
+      "(+%ld KiB; one picture %.0f KiB)\n",
+      times.front(), times[times.size() / 2], before, PeakKiB(), PeakKiB() - before, picture);
   return 0;
 }

@@ -244,8 +244,10 @@ void TJPEGImage::Compress() {
   auto data = std::make_unique<TMemoryStream>();
   // Room for the uncompressed size: memory not written is never touched,
   // and the stream need not move as it grows.
-  if (bitmap_) data->Reserve(3 * static_cast<std::size_t>(bitmap_->Width()) *
-                             static_cast<std::size_t>(bitmap_->Height()) + 4096);
+  if (bitmap_)
+    data->Reserve(3 * static_cast<std::size_t>(bitmap_->Width()) *
+                      static_cast<std::size_t>(bitmap_->Height()) +
+                  4096);
   CompressJPEG(bitmap_.get(), *data);
   data_ = std::move(data);
 }

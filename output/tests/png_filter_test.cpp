@@ -137,7 +137,8 @@ TEST(RowFilter, ChoosesByTheEstimate) {
   }
   EXPECT_EQ(+Chosen(row, &above), +FilterSub);
   // Up a little better than Sub, not by a third: still Sub.
-  for (std::size_t i = 0; i < bytes; ++i) above[i] = static_cast<std::uint8_t>(row[i] - (i % 2 ? 2 : 1));
+  for (std::size_t i = 0; i < bytes; ++i)
+    above[i] = static_cast<std::uint8_t>(row[i] - (i % 2 ? 2 : 1));
   EXPECT_EQ(+Chosen(row, &above), +FilterSub);
   std::mt19937 random(4);
   std::normal_distribution<double> grain(0.0, 6.0);

@@ -64,12 +64,22 @@ TBitmap::TBitmap()
 
 TBitmap::~TBitmap() = default;
 
-bool TBitmap::Empty() const { return image_->Empty(); }
-int TBitmap::Width() const { return image_->Width(); }
-int TBitmap::Height() const { return image_->Height(); }
+bool TBitmap::Empty() const {
+  return image_->Empty();
+}
+int TBitmap::Width() const {
+  return image_->Width();
+}
+int TBitmap::Height() const {
+  return image_->Height();
+}
 
-void TBitmap::SetWidth(int value) { SetSize(value, Height()); }
-void TBitmap::SetHeight(int value) { SetSize(Width(), value); }
+void TBitmap::SetWidth(int value) {
+  SetSize(value, Height());
+}
+void TBitmap::SetHeight(int value) {
+  SetSize(Width(), value);
+}
 
 void TBitmap::SetSize(int width, int height) {
   if (width == Width() && height == Height()) return;
@@ -88,35 +98,53 @@ TPixelFormat PixelFormatOf(const TBitmapImage& image) {
   if (image.Kind() == TBitmapHandleType::bmDDB) return TPixelFormat::pfDevice;
   const TDeviceFormat& f = image.Format();
   switch (f.bitsPerPixel) {
-    case 1: return TPixelFormat::pf1bit;
-    case 4: return TPixelFormat::pf4bit;
-    case 8: return TPixelFormat::pf8bit;
+    case 1:
+      return TPixelFormat::pf1bit;
+    case 4:
+      return TPixelFormat::pf4bit;
+    case 8:
+      return TPixelFormat::pf8bit;
     case 16:
       if (f == TDeviceFormat::Rgb555()) return TPixelFormat::pf15bit;
       if (f == TDeviceFormat::Rgb565()) return TPixelFormat::pf16bit;
       return TPixelFormat::pfCustom;
-    case 24: return TPixelFormat::pf24bit;
-    case 32: return f == TDeviceFormat::TrueColor32() ? TPixelFormat::pf32bit : TPixelFormat::pfCustom;
-    default: return TPixelFormat::pfCustom;
+    case 24:
+      return TPixelFormat::pf24bit;
+    case 32:
+      return f == TDeviceFormat::TrueColor32() ? TPixelFormat::pf32bit : TPixelFormat::pfCustom;
+    default:
+      return TPixelFormat::pfCustom;
   }
 }
 
 TDeviceFormat DIBFormat(TPixelFormat format) {
   switch (format) {
-    case TPixelFormat::pf1bit: return TDeviceFormat::DIB(1);
-    case TPixelFormat::pf4bit: return TDeviceFormat::DIB(4);
-    case TPixelFormat::pf8bit: return TDeviceFormat::DIB(8);
-    case TPixelFormat::pf15bit: return TDeviceFormat::DIB(16);
-    case TPixelFormat::pf16bit: return TDeviceFormat::Rgb565();
-    case TPixelFormat::pf24bit: return TDeviceFormat::DIB(24);
-    case TPixelFormat::pf32bit: return TDeviceFormat::DIB(32);
-    default: throw EInvalidGraphic("Invalid pixel format");
+    case TPixelFormat::pf1bit:
+      return TDeviceFormat::DIB(1);
+    case TPixelFormat::pf4bit:
+      return TDeviceFormat::DIB(4);
+    case TPixelFormat::pf8bit:
+      return TDeviceFormat::DIB(8);
+    case TPixelFormat::pf15bit:
+      return TDeviceFormat::DIB(16);
+    case TPixelFormat::pf16bit:
+      return TDeviceFormat::Rgb565();
+    case TPixelFormat::pf24bit:
+      return TDeviceFormat::DIB(24);
+    case TPixelFormat::pf32bit:
+      return TDeviceFormat::DIB(32);
+    default:
+      throw EInvalidGraphic("Invalid pixel format");
   }
 }
 
-TPixelFormat TBitmap::PixelFormat() const { return PixelFormatOf(*image_); }
+TPixelFormat TBitmap::PixelFormat() const {
+  return PixelFormatOf(*image_);
+}
 
-TBitmapHandleType TBitmap::HandleType() const { return image_->Kind(); }
+TBitmapHandleType TBitmap::HandleType() const {
+  return image_->Kind();
+}
 
 void TBitmap::SetPixelFormat(TPixelFormat format) {
   if (format == PixelFormat()) return;
@@ -142,9 +170,9 @@ void TBitmap::SetPixelFormat(TPixelFormat format) {
       colors = StandardColors(target.bitsPerPixel);
     target = TDeviceFormat::DIB(target.bitsPerPixel, std::move(colors));
   }
-  if (image_.use_count() > 1 ||
-      !ConvertInPlace(*image_, target, TBitmapHandleType::bmDIB))
-    image_ = std::make_shared<TBitmapImage>(ConvertImage(*image_, target, TBitmapHandleType::bmDIB));
+  if (image_.use_count() > 1 || !ConvertInPlace(*image_, target, TBitmapHandleType::bmDIB))
+    image_ =
+        std::make_shared<TBitmapImage>(ConvertImage(*image_, target, TBitmapHandleType::bmDIB));
   palette_.reset();
   Changed();
 }
@@ -188,9 +216,9 @@ void TBitmap::SetPalette(HPALETTE palette) {
 }
 
 void TBitmap::SetHandle(HBITMAP handle) {
-  image_ = handle ? std::move(handle)
-                  : std::make_shared<TBitmapImage>(0, 0, Screen().Format(),
-                                                   TBitmapHandleType::bmDDB);
+  image_ = handle
+               ? std::move(handle)
+               : std::make_shared<TBitmapImage>(0, 0, Screen().Format(), TBitmapHandleType::bmDDB);
   Changed();
 }
 
@@ -206,9 +234,13 @@ HPALETTE TBitmap::ReleasePalette() {
   return palette;
 }
 
-void TBitmap::Dormant() { MutableImage(); }
+void TBitmap::Dormant() {
+  MutableImage();
+}
 
-void TBitmap::FreeImage() { canvas_.reset(); }
+void TBitmap::FreeImage() {
+  canvas_.reset();
+}
 
 void TBitmap::Assign(TPersistent* source) {
   if (source == nullptr) {
@@ -227,7 +259,9 @@ void TBitmap::Assign(TPersistent* source) {
   TGraphic::Assign(source);
 }
 
-void TBitmap::SaveToStream(TStream& stream) { WriteBMP(stream, *image_); }
+void TBitmap::SaveToStream(TStream& stream) {
+  WriteBMP(stream, *image_);
+}
 
 void TBitmap::LoadFromStream(TStream& stream) {
   image_ = std::make_shared<TBitmapImage>(ReadBMP(stream));

@@ -1,6 +1,5 @@
 #include "platform/graphics/bitmap_image.h"
 
-
 #include "platform/graphics/errors.h"
 
 namespace kapto {

@@ -11,7 +11,9 @@ namespace kapto {
 
 namespace {
 
-[[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
+[[noreturn]] void Invalid() {
+  throw EInvalidGraphic("Bitmap image is not valid");
+}
 
 // The pixel rows in file order, bottom row first: one write of them all.
 std::vector<std::span<const std::uint8_t>> BottomUpRows(const TBitmapImage& image) {
@@ -102,7 +104,8 @@ TBitmapImage ReadBMP(TStream& stream) {
     }
   }
   const std::size_t stride = RowBytes(width, bits);
-  if (stride > static_cast<std::size_t>(stream.Size()) / static_cast<std::size_t>(height)) Invalid();
+  if (stride > static_cast<std::size_t>(stream.Size()) / static_cast<std::size_t>(height))
+    Invalid();
   TBitmapImage image(width, height, format, TBitmapHandleType::bmDIB);
   stream.SetPosition(start + file.bfOffBits);
   for (int i = 0; i < height; ++i) {

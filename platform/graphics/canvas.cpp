@@ -11,22 +11,38 @@ namespace {
 // The binary raster operation of a pen mode on pen value p and pixel d.
 std::uint32_t Rop2(TPenMode mode, std::uint32_t p, std::uint32_t d) {
   switch (mode) {
-    case TPenMode::pmBlack: return 0;
-    case TPenMode::pmWhite: return ~0u;
-    case TPenMode::pmNop: return d;
-    case TPenMode::pmNot: return ~d;
-    case TPenMode::pmCopy: return p;
-    case TPenMode::pmNotCopy: return ~p;
-    case TPenMode::pmMergePenNot: return p | ~d;
-    case TPenMode::pmMaskPenNot: return p & ~d;
-    case TPenMode::pmMergeNotPen: return ~p | d;
-    case TPenMode::pmMaskNotPen: return ~p & d;
-    case TPenMode::pmMerge: return p | d;
-    case TPenMode::pmNotMerge: return ~(p | d);
-    case TPenMode::pmMask: return p & d;
-    case TPenMode::pmNotMask: return ~(p & d);
-    case TPenMode::pmXor: return p ^ d;
-    case TPenMode::pmNotXor: return ~(p ^ d);
+    case TPenMode::pmBlack:
+      return 0;
+    case TPenMode::pmWhite:
+      return ~0u;
+    case TPenMode::pmNop:
+      return d;
+    case TPenMode::pmNot:
+      return ~d;
+    case TPenMode::pmCopy:
+      return p;
+    case TPenMode::pmNotCopy:
+      return ~p;
+    case TPenMode::pmMergePenNot:
+      return p | ~d;
+    case TPenMode::pmMaskPenNot:
+      return p & ~d;
+    case TPenMode::pmMergeNotPen:
+      return ~p | d;
+    case TPenMode::pmMaskNotPen:
+      return ~p & d;
+    case TPenMode::pmMerge:
+      return p | d;
+    case TPenMode::pmNotMerge:
+      return ~(p | d);
+    case TPenMode::pmMask:
+      return p & d;
+    case TPenMode::pmNotMask:
+      return ~(p & d);
+    case TPenMode::pmXor:
+      return p ^ d;
+    case TPenMode::pmNotXor:
+      return ~(p ^ d);
   }
   return d;
 }

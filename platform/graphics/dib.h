@@ -64,9 +64,9 @@ int GetDIBits(TDC& dc, const HBITMAP& bitmap, unsigned startScan, unsigned lines
 
 // Draws the DIB's `src` rectangle (top-down coordinates) stretched into the
 // destination rectangle of `dc`. Returns the rows drawn, 0 on failure.
-int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY,
-                  int srcWidth, int srcHeight, const void* bits, const TBitmapInfo* info,
-                  unsigned usage, std::uint32_t rop);
+int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
+                  int srcHeight, const void* bits, const TBitmapInfo* info, unsigned usage,
+                  std::uint32_t rop);
 
 // The first `count` entries of a colour table as palette entries.
 std::vector<TPaletteEntry> ColorTableEntries(const TRGBQuad* table, std::size_t count);
@@ -74,9 +74,9 @@ std::vector<TPaletteEntry> ColorTableEntries(const TRGBQuad* table, std::size_t 
 // The same for a DIB in a memory block that the caller hands over: the
 // device may give the block's memory back as it reads the rows (TDC::DrawDIB),
 // and the block holds nothing of use afterwards.
-int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY,
-                  int srcWidth, int srcHeight, TGlobalMemory& bits, const TBitmapInfo* info,
-                  unsigned usage, std::uint32_t rop);
+int StretchDIBits(TDC& dc, int x, int y, int width, int height, int srcX, int srcY, int srcWidth,
+                  int srcHeight, TGlobalMemory& bits, const TBitmapInfo* info, unsigned usage,
+                  std::uint32_t rop);
 
 // The layout of a DIB's pixels with its colour table; none for a depth or
 // width a DIB cannot have.

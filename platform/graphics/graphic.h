@@ -15,9 +15,9 @@ enum class TProgressStage { psStarting, psRunning, psEnding };
 class TGraphic : public TPersistent {
  public:
   using TNotifyEvent = std::function<void(TGraphic& sender)>;
-  using TProgressEvent = std::function<void(TGraphic& sender, TProgressStage stage,
-                                            int percentDone, bool redrawNow, const TRect& rect,
-                                            const std::string& message)>;
+  using TProgressEvent =
+      std::function<void(TGraphic& sender, TProgressStage stage, int percentDone, bool redrawNow,
+                         const TRect& rect, const std::string& message)>;
 
   virtual bool Empty() const = 0;
   virtual int Width() const = 0;

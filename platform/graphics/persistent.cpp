@@ -9,6 +9,8 @@ void TPersistent::Assign(TPersistent* source) {
   source->AssignTo(this);
 }
 
-void TPersistent::AssignTo(TPersistent* dest) { throw EConvertError(ClassName(), dest->ClassName()); }
+void TPersistent::AssignTo(TPersistent* dest) {
+  throw EConvertError(ClassName(), dest->ClassName());
+}
 
 }  // namespace kapto

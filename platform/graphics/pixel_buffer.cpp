@@ -38,7 +38,9 @@ TPixelBuffer::TPixelBuffer(std::size_t size) : size_(size) {
   if (data_ == nullptr) throw EOutOfResources("Out of system resources");
 }
 
-TPixelBuffer::~TPixelBuffer() { Release(); }
+TPixelBuffer::~TPixelBuffer() {
+  Release();
+}
 
 void TPixelBuffer::Release() noexcept {
   if (data_ == nullptr) return;

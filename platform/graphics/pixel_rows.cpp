@@ -47,10 +47,14 @@ bool IsStandard32(const TDeviceFormat& f) {
 
 std::uint32_t LoadPixel(const std::uint8_t* p, int bytes) {
   switch (bytes) {
-    case 2: return p[0] | (p[1] << 8);
-    case 3: return p[0] | (p[1] << 8) | (p[2] << 16);
-    case 4: return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    default: return p[0];
+    case 2:
+      return p[0] | (p[1] << 8);
+    case 3:
+      return p[0] | (p[1] << 8) | (p[2] << 16);
+    case 4:
+      return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    default:
+      return p[0];
   }
 }
 
@@ -154,8 +158,8 @@ std::uint8_t TNearestIndexCache::Index(std::uint32_t rgb) {
   return indices_[slot];
 }
 
-void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
-               std::uint8_t* row, TNearestIndexCache* nearest) {
+void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width, std::uint8_t* row,
+               TNearestIndexCache* nearest) {
   const int bpp = format.bitsPerPixel;
   if (bpp <= 8) {
     const int perByte = 8 / bpp;

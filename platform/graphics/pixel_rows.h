@@ -12,8 +12,7 @@
 namespace kapto {
 
 // Decodes `width` pixels of a row in `format` into RGB words.
-void DecodeRow(const TDeviceFormat& format, const std::uint8_t* row, int width,
-               std::uint32_t* rgb);
+void DecodeRow(const TDeviceFormat& format, const std::uint8_t* row, int width, std::uint32_t* rgb);
 
 // Maps colours to the nearest entry of a colour table, remembering answers.
 class TNearestIndexCache {
@@ -31,8 +30,8 @@ class TNearestIndexCache {
 
 // Encodes `width` RGB words into a row in `format` (nearest colour-table
 // entry for formats of 8 bits or fewer).
-void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width,
-               std::uint8_t* row, TNearestIndexCache* nearest);
+void EncodeRow(const TDeviceFormat& format, const std::uint32_t* rgb, int width, std::uint8_t* row,
+               TNearestIndexCache* nearest);
 
 // Converts rows from one layout to another, one row at a time, by the
 // fastest road the two layouts allow. Both formats must outlive it.

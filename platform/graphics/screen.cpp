@@ -39,14 +39,20 @@ TScreenDevice* current = &nullScreen;
 
 }  // namespace
 
-TScreenDevice& Screen() { return *current; }
+TScreenDevice& Screen() {
+  return *current;
+}
 
 TScreenInstaller::TScreenInstaller(TScreenDevice& screen) : previous_(current) {
   current = &screen;
 }
 
-TScreenInstaller::~TScreenInstaller() { current = previous_; }
+TScreenInstaller::~TScreenInstaller() {
+  current = previous_;
+}
 
-std::unique_ptr<TDC> GetDC() { return Screen().GetDC(); }
+std::unique_ptr<TDC> GetDC() {
+  return Screen().GetDC();
+}
 
 }  // namespace kapto

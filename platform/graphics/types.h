@@ -23,7 +23,9 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+  return {left, top, right, bottom};
+}
 
 // The same rectangle with left <= right and top <= bottom.
 inline TRect Normalized(TRect r) {
@@ -40,9 +42,15 @@ constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
-constexpr std::uint8_t GetRValue(TColor c) { return c & 0xFF; }
-constexpr std::uint8_t GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr std::uint8_t GetRValue(TColor c) {
+  return c & 0xFF;
+}
+constexpr std::uint8_t GetGValue(TColor c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t GetBValue(TColor c) {
+  return (c >> 16) & 0xFF;
+}
 
 // A palette entry: red, green, blue, flags (the order of a logical palette).
 struct TPaletteEntry {

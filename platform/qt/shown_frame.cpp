@@ -21,7 +21,8 @@ std::optional<TShownFrame> ShownFrame(const QWidget& window, TWindowSystem& wind
   const qreal ratio = handle->devicePixelRatio();
   auto logical = [ratio](const TRect& r) {
     auto scaled = [ratio](int v) { return static_cast<int>(std::lround(v / ratio)); };
-    return QRect(QPoint(scaled(r.left), scaled(r.top)), QSize(scaled(r.Width()), scaled(r.Height())));
+    return QRect(QPoint(scaled(r.left), scaled(r.top)),
+                 QSize(scaled(r.Width()), scaled(r.Height())));
   };
   return TShownFrame{logical(bounds->frame), logical(bounds->client)};
 }

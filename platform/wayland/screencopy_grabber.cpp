@@ -57,8 +57,8 @@ const zxdg_output_v1_listener kXdgOutputListener = {
 struct TFrameState {
   std::uint32_t format = 0;
   int width = 0, height = 0, stride = 0;
-  bool offered = false;      // a wl_shm buffer was described
-  bool offersDone = false;   // version 3: every buffer kind was described
+  bool offered = false;     // a wl_shm buffer was described
+  bool offersDone = false;  // version 3: every buffer kind was described
   bool yInverted = false;
   bool ready = false;
   bool failed = false;
@@ -93,8 +93,8 @@ const zwlr_screencopy_frame_v1_listener kFrameListener = {
 }  // namespace
 
 std::unique_ptr<TScreencopyGrabber> TScreencopyGrabber::Open(std::unique_ptr<TSwayIpc> sway) {
-  auto grabber = std::make_unique<TScreencopyGrabber>(std::make_unique<TWaylandConnection>(),
-                                                      std::move(sway));
+  auto grabber =
+      std::make_unique<TScreencopyGrabber>(std::make_unique<TWaylandConnection>(), std::move(sway));
   if (!grabber->Offered()) return nullptr;
   return grabber;
 }
@@ -125,9 +125,8 @@ void TScreencopyGrabber::OnGlobal(void* data, wl_registry* registry, std::uint32
     self->shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
   } else if (std::strcmp(interface, zwlr_screencopy_manager_v1_interface.name) == 0 &&
              self->manager_ == nullptr) {
-    self->manager_ = static_cast<zwlr_screencopy_manager_v1*>(
-        wl_registry_bind(registry, name, &zwlr_screencopy_manager_v1_interface,
-                         std::min(version, kManagerVersion)));
+    self->manager_ = static_cast<zwlr_screencopy_manager_v1*>(wl_registry_bind(
+        registry, name, &zwlr_screencopy_manager_v1_interface, std::min(version, kManagerVersion)));
   } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 &&
              self->xdgOutputs_ == nullptr && version >= 2) {
     self->xdgOutputs_ = static_cast<zxdg_output_manager_v1*>(
@@ -175,7 +174,8 @@ TBitmapImage TScreencopyGrabber::GrabScreen(const TScreenArea& primary) {
 
 TBitmapImage TScreencopyGrabber::GrabActiveWindow(const TScreenArea&) {
   if (sway_ == nullptr)
-    throw EPlatformError("Cannot capture the window: this desktop does not say which window has the focus");
+    throw EPlatformError(
+        "Cannot capture the window: this desktop does not say which window has the focus");
   const std::optional<TWindowFrame> frame = FocusedFrame(sway_->Tree());
   if (!frame) return {};
   TOutput& output = OutputNamed(frame->output);

@@ -45,8 +45,8 @@ class TScreencopyGrabber final : public TCompositorGrabber {
   struct TOutput;
 
  private:
-  static void OnGlobal(void* data, wl_registry* registry, std::uint32_t name,
-                       const char* interface, std::uint32_t version);
+  static void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t version);
   static void OnGlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
   TOutput& OutputNamed(const std::string& name);
   TBitmapImage Copy(zwlr_screencopy_frame_v1* frame);

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-
 namespace kapto {
 
 class TShmBuffer {
@@ -20,9 +19,7 @@ class TShmBuffer {
   TShmBuffer& operator=(const TShmBuffer&) = delete;
 
   wl_buffer* Buffer() const { return buffer_; }
-  const std::uint8_t* Row(int row) const {
-    return data_ + static_cast<std::size_t>(row) * stride_;
-  }
+  const std::uint8_t* Row(int row) const { return data_ + static_cast<std::size_t>(row) * stride_; }
 
  private:
   std::size_t stride_;

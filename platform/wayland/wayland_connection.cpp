@@ -24,7 +24,9 @@ TWaylandConnection::TWaylandConnection(int fd) {
   if (display_ == nullptr) throw EPlatformError("Cannot connect to the Wayland display");
 }
 
-TWaylandConnection::~TWaylandConnection() { wl_display_disconnect(display_); }
+TWaylandConnection::~TWaylandConnection() {
+  wl_display_disconnect(display_);
+}
 
 void TWaylandConnection::RaiseLost() const {
   throw EPlatformError("The connection to the Wayland compositor was lost");

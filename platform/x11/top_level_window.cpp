@@ -45,16 +45,16 @@ std::optional<TShownBounds> ShownBounds(xcb_connection_t* connection, xcb_window
                                         xcb_window_t window) {
   if (!IsViewable(connection, window)) return std::nullopt;
   const char* what = "Cannot read the window's frame";
-  auto inner = CheckedReply(connection, xcb_get_geometry_reply,
-                            xcb_get_geometry(connection, window), what);
+  auto inner =
+      CheckedReply(connection, xcb_get_geometry_reply, xcb_get_geometry(connection, window), what);
   auto corner = CheckedReply(connection, xcb_translate_coordinates_reply,
                              xcb_translate_coordinates(connection, window, root, 0, 0), what);
   const TRect client = Rect(corner->dst_x, corner->dst_y, corner->dst_x + inner->width,
                             corner->dst_y + inner->height);
   const xcb_window_t frame = TopLevelFrame(connection, root, window);
   if (frame == window) return TShownBounds{client, client};
-  auto outer = CheckedReply(connection, xcb_get_geometry_reply, xcb_get_geometry(connection, frame),
-                            what);
+  auto outer =
+      CheckedReply(connection, xcb_get_geometry_reply, xcb_get_geometry(connection, frame), what);
   const int border = outer->border_width;
   const TRect bounds = Rect(outer->x, outer->y, outer->x + outer->width + 2 * border,
                             outer->y + outer->height + 2 * border);

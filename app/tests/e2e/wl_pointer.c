@@ -18,8 +18,8 @@
 static struct zwlr_virtual_pointer_manager_v1* manager;
 static struct wl_seat* seat;
 
-static void global(void* data, struct wl_registry* registry, uint32_t name,
-                   const char* interface, uint32_t version) {
+static void global(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
+                   uint32_t version) {
   (void)data, (void)version;
   if (!strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name))
     manager = wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
@@ -39,12 +39,14 @@ static uint32_t now_ms(void) {
   return (uint32_t)(t.tv_sec * 1000 + t.tv_nsec / 1000000);
 }
 
-static uint32_t button(int n) { return n == 2 ? BTN_MIDDLE : n == 3 ? BTN_RIGHT : BTN_LEFT; }
+static uint32_t button(int n) {
+  return n == 2 ? BTN_MIDDLE : n == 3 ? BTN_RIGHT : BTN_LEFT;
+}
 
 static void press(struct zwlr_virtual_pointer_v1* p, int n, int down) {
-  zwlr_virtual_pointer_v1_button(p, now_ms(), button(n),
-                                 down ? WL_POINTER_BUTTON_STATE_PRESSED
-                                      : WL_POINTER_BUTTON_STATE_RELEASED);
+  zwlr_virtual_pointer_v1_button(
+      p, now_ms(), button(n),
+      down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
   zwlr_virtual_pointer_v1_frame(p);
 }
 

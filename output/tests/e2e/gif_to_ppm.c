@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const SavedImage* image = &gif->SavedImages[0];
-  const ColorMapObject* map = image->ImageDesc.ColorMap ? image->ImageDesc.ColorMap : gif->SColorMap;
+  const ColorMapObject* map =
+      image->ImageDesc.ColorMap ? image->ImageDesc.ColorMap : gif->SColorMap;
   const int width = image->ImageDesc.Width;
   const int height = image->ImageDesc.Height;
   printf("P6\n%d %d\n255\n", width, height);

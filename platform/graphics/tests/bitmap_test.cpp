@@ -95,7 +95,8 @@ TEST(BitmapFormat, PaletteBitmapTo24BitsGoesThroughItsPalette) {
   bitmap.SetPixelFormat(TPixelFormat::pf24bit);
   const std::uint8_t* row = bitmap.ScanLine(0);
   const std::uint8_t expected[9] = {7, 0, 255, 7, 10, 245, 7, 255, 0};  // blue, green, red
-  EXPECT_EQ(std::vector<std::uint8_t>(row, row + 9), std::vector<std::uint8_t>(expected, expected + 9));
+  EXPECT_EQ(std::vector<std::uint8_t>(row, row + 9),
+            std::vector<std::uint8_t>(expected, expected + 9));
 }
 
 TEST(BitmapFormat, ThirtyTwoTo24BitsKeepsEveryChannel) {
@@ -131,12 +132,10 @@ TEST(BitmapFormat, RowsArePaddedToFourBytes) {
     TPixelFormat format;
     std::size_t strides[5];  // widths 1 to 5
   };
-  const Case cases[] = {{TPixelFormat::pf1bit, {4, 4, 4, 4, 4}},
-                        {TPixelFormat::pf4bit, {4, 4, 4, 4, 4}},
-                        {TPixelFormat::pf8bit, {4, 4, 4, 4, 8}},
-                        {TPixelFormat::pf16bit, {4, 4, 8, 8, 12}},
-                        {TPixelFormat::pf24bit, {4, 8, 12, 12, 16}},
-                        {TPixelFormat::pf32bit, {4, 8, 12, 16, 20}}};
+  const Case cases[] = {
+      {TPixelFormat::pf1bit, {4, 4, 4, 4, 4}},     {TPixelFormat::pf4bit, {4, 4, 4, 4, 4}},
+      {TPixelFormat::pf8bit, {4, 4, 4, 4, 8}},     {TPixelFormat::pf16bit, {4, 4, 8, 8, 12}},
+      {TPixelFormat::pf24bit, {4, 8, 12, 12, 16}}, {TPixelFormat::pf32bit, {4, 8, 12, 16, 20}}};
   for (const Case& c : cases) {
     for (int width = 1; width <= 5; ++width) {
       TBitmap bitmap;

@@ -21,11 +21,11 @@ TEST(InvertingRectangle, TwiceRestoresEveryPixelInEveryDirection) {
   struct Corners {
     int x1, y1, x2, y2;
   };
-  const Corners cases[] = {
-      {1, 1, 5, 4},  {5, 4, 1, 1},   {5, 1, 1, 4},  {1, 4, 5, 1},   // four drag directions
-      {2, 2, 2, 2},  {2, 1, 2, 4},   {1, 2, 5, 2},                  // no extent
-      {3, 1, 4, 4},  {1, 3, 6, 4},                                  // one pixel wide or high
-      {-3, -2, 9, 8}, {-5, -5, 3, 3}, {6, 4, 12, 9}};               // beyond the bitmap
+  const Corners cases[] = {{1, 1, 5, 4},   {5, 4, 1, 1},   {5, 1, 1, 4},
+                           {1, 4, 5, 1},                                  // four drag directions
+                           {2, 2, 2, 2},   {2, 1, 2, 4},   {1, 2, 5, 2},  // no extent
+                           {3, 1, 4, 4},   {1, 3, 6, 4},                  // one pixel wide or high
+                           {-3, -2, 9, 8}, {-5, -5, 3, 3}, {6, 4, 12, 9}};  // beyond the bitmap
   for (const Corners& c : cases) {
     TBitmap bitmap;
     FillDistinct(bitmap);
@@ -36,7 +36,8 @@ TEST(InvertingRectangle, TwiceRestoresEveryPixelInEveryDirection) {
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
     canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(testing::ImageBytes(bitmap.Image()), before) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(testing::ImageBytes(bitmap.Image()), before)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 
@@ -48,11 +49,7 @@ TEST(InvertingRectangle, OutlineCoversTheBorderOfTheHalfOpenRectangle) {
   canvas.Pen.Mode = TPenMode::pmNot;
   canvas.Brush.Style = TBrushStyle::bsClear;
   canvas.Rectangle(4, 3, 1, 0);  // dragged up and left: the same outline as (1,0)-(4,3)
-  const char* expected[] = {".xxx..",
-                            ".x.x..",
-                            ".xxx..",
-                            "......",
-                            "......"};
+  const char* expected[] = {".xxx..", ".x.x..", ".xxx..", "......", "......"};
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 6; ++x)
       EXPECT_EQ(bitmap.ScanLine(y)[x] != 0, expected[y][x] == 'x') << x << "," << y;

@@ -19,7 +19,8 @@ TEST(GetDIBits, QueryThenRowsBottomUp) {
   TBitmap bitmap;
   bitmap.SetPixelFormat(TPixelFormat::pf32bit);
   bitmap.SetSize(3, 2);
-  testing::Fill(bitmap.MutableImage(), [](int x, int y) { return y == 0 ? 0xFF0000u : 0x0000FFu * (x + 1) / 3; });
+  testing::Fill(bitmap.MutableImage(),
+                [](int x, int y) { return y == 0 ? 0xFF0000u : 0x0000FFu * (x + 1) / 3; });
   auto dc = GetDC();
   InfoBlock info{};
   info.header.biWidth = 3;
@@ -30,8 +31,8 @@ TEST(GetDIBits, QueryThenRowsBottomUp) {
   std::vector<std::uint8_t> bits(info.header.biSizeImage);
   EXPECT_EQ(GetDIBits(*dc, bitmap.Handle(), 0, 2, bits.data(), info.get(), DIB_RGB_COLORS), 2);
   // First DIB row = bottom row (blue ramp); second = top row (red).
-  const std::uint8_t expected[24] = {85, 0, 0, 170, 0, 0, 255, 0, 0, 0, 0, 0,
-                                     0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
+  const std::uint8_t expected[24] = {85, 0, 0,   170, 0, 0,   255, 0, 0,   0, 0, 0,
+                                     0,  0, 255, 0,   0, 255, 0,   0, 255, 0, 0, 0};
   EXPECT_EQ(bits, std::vector<std::uint8_t>(expected, expected + 24));
 }
 

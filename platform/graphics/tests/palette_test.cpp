@@ -26,9 +26,11 @@ TEST(Palette, StockPalettes) {
   HPALETTE halftone = CreateHalftonePalette();
   ASSERT_EQ(PaletteCount(halftone), 256u);
   // Every corner of the colour cube is present exactly.
-  for (auto [r, g, b] : {std::tuple{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}) {
+  for (auto [r, g, b] :
+       {std::tuple{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}) {
     int i = NearestPaletteIndex(halftone->entries, r, g, b);
-    EXPECT_EQ(halftone->entries[i], (TPaletteEntry{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 0}));
+    EXPECT_EQ(halftone->entries[i],
+              (TPaletteEntry{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 0}));
   }
 }
 

@@ -39,13 +39,14 @@ class PictureWidgetTest : public ::testing::Test {
 
 TEST_F(PictureWidgetTest, NaturalSizeShowsOnePicturePixelPerScreenPixel) {
   const qreal ratio = widget.devicePixelRatioF();
-  EXPECT_EQ(widget.size(), QSize(static_cast<int>(std::ceil(5 / ratio)),
-                                 static_cast<int>(std::ceil(3 / ratio))));
+  EXPECT_EQ(widget.size(),
+            QSize(static_cast<int>(std::ceil(5 / ratio)), static_cast<int>(std::ceil(3 / ratio))));
   const QImage shown = widget.grab().toImage();
   ASSERT_GE(shown.width(), 5);
   ASSERT_GE(shown.height(), 3);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x) ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, Source(x, y)) << x << "," << y;
+    for (int x = 0; x < 5; ++x)
+      ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, Source(x, y)) << x << "," << y;
 }
 
 TEST_F(PictureWidgetTest, TakesTheControlsSizeAndStretchesNearestNeighbour) {
@@ -67,8 +68,7 @@ TEST_F(PictureWidgetTest, TakesTheControlsSizeAndStretchesNearestNeighbour) {
   ASSERT_EQ(part.size(), logical.size() * ratio);
   for (int y = 0; y < part.height(); ++y)
     for (int x = 0; x < part.width(); ++x)
-      ASSERT_EQ(part.pixel(x, y) & 0xFFFFFF,
-                Source((corner.x() + x) / 8, (corner.y() + y) / 8));
+      ASSERT_EQ(part.pixel(x, y) & 0xFFFFFF, Source((corner.x() + x) / 8, (corner.y() + y) / 8));
 }
 
 TEST_F(PictureWidgetTest, ReportsButtonsAndPositionsOutsideTheWidget) {

@@ -13,8 +13,8 @@ TBitmapImage Numbered(int width, int height) {
   TBitmapImage image(width, height, TDeviceFormat::TrueColor32(), TBitmapHandleType::bmDDB);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t pixel = 0x010000u * static_cast<std::uint32_t>(x + 1) +
-                                  static_cast<std::uint32_t>(y + 1);
+      const std::uint32_t pixel =
+          0x010000u * static_cast<std::uint32_t>(x + 1) + static_cast<std::uint32_t>(y + 1);
       std::memcpy(image.Row(y) + 4 * x, &pixel, 4);
     }
   return image;

@@ -17,8 +17,7 @@ std::uint32_t At(const TBitmapImage& image, int x, int y) {
 
 // Two rows of two pixels, each row padded to 12 bytes: the words as the
 // compositor wrote them.
-std::vector<std::uint8_t> Rows(std::uint32_t a, std::uint32_t b, std::uint32_t c,
-                               std::uint32_t d) {
+std::vector<std::uint8_t> Rows(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   std::vector<std::uint8_t> bytes(24, 0xEE);
   std::memcpy(&bytes[0], &a, 4);
   std::memcpy(&bytes[4], &b, 4);
