@@ -62,10 +62,17 @@ constexpr std::array kMessages = {
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: it is no longer there"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "The screenshot was cancelled."),
     QT_TRANSLATE_NOOP("kapto::TMessages", "The desktop could not take the screenshot."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: no window is in front"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "The desktop portal left the session before it answered the screenshot "
+                      "request (it may have stopped or crashed)."),
     QT_TRANSLATE_NOOP("kapto::TMessages",
                       "Cannot capture the screen: this desktop offers no capture path (no "
                       "wlroots screencopy, no KWin screenshot service, no desktop portal "
                       "Screenshot)"),
+    // the status bar (looked up as it is, by TQtFormWindow::ShowStatus)
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Selections are made at natural size: click Reset Zoom, then drag."),
 };
 
 QString Translate(const char* english) {
@@ -106,6 +113,11 @@ bool Match(const QString& entry, const QString& text, QString& translated) {
 }
 
 QString TranslatedLine(const QString& text) {
+  // An entry equal to the text first: "Cannot capture the window: %1" would
+  // otherwise take the more precise messages that begin the same way.
+  for (const char* entry : kMessages) {
+    if (text == QString::fromUtf8(entry)) return Translate(entry);
+  }
   QString translated;
   for (const char* entry : kMessages) {
     if (Match(QString::fromUtf8(entry), text, translated)) return translated;

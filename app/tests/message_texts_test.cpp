@@ -21,6 +21,8 @@ class TTestTranslator final : public QTranslator {
     if (text == "Cannot create file %1") return "Datei %1 nicht anlegbar";
     if (text == "Stream write error") return "Schreibfehler";
     if (text == "Gif File (*.GIF)") return "GIF-Datei (*.GIF)";
+    if (text == "Cannot capture the window: %1") return "Fenster nicht aufnehmbar: %1";
+    if (text == "Cannot capture the window: no window is in front") return "Kein Fenster vorn";
     return {};
   }
   bool isEmpty() const override { return false; }
@@ -50,6 +52,9 @@ TEST_F(MessageTextsTest, TranslatesWithTheVaryingPartsInPlace) {
       // Parentheses and the like are text, not a pattern.
       {"Gif File (*.GIF)", "GIF-Datei (*.GIF)"},
       {"Gif File (x.GIF)", "Gif File (x.GIF)"},
+      // A whole entry wins over an entry with a part that begins the same way.
+      {"Cannot capture the window: no window is in front", "Kein Fenster vorn"},
+      {"Cannot capture the window: BadWindow", "Fenster nicht aufnehmbar: BadWindow"},
       // Unknown texts, and known ones with more around them, stay English.
       {"Something else", "Something else"},
       {"Stream write error.", "Stream write error."},

@@ -30,7 +30,9 @@ void TQtFormWindow::Show() {
 
 void TQtFormWindow::ShowStatus(const std::string& text) {
   if (auto* main = qobject_cast<QMainWindow*>(&window_))
-    main->statusBar()->showMessage(QString::fromStdString(text));
+    // The texts come from the Qt-free layers in English; their translations
+    // are in the program's table of messages, under its context.
+    main->statusBar()->showMessage(QCoreApplication::translate("kapto::TMessages", text.c_str()));
 }
 
 void TQtFormWindow::ProcessMessages() {
