@@ -111,7 +111,10 @@ TCommandLine HandleCommandLine(int argc, char** argv) {
     try {
       result = ReadArguments(argc, argv);
     } catch (const EUsage& usage) {
-      std::fprintf(stderr, "kapto: %s (see kapto --help)\n", qPrintable(usage.message));
+      std::fprintf(
+          stderr, "kapto: %s\n",
+          qPrintable(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "%1 (see kapto --help)"))
+                         .arg(usage.message)));
       return {ExitUsage};
     }
     if (result.status) return result;
@@ -208,7 +211,8 @@ TCommandLine ReadArguments(int argc, char** argv) {
     }
     if (!parsed) Usage(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-      Usage("unexpected argument \"" + parser.positionalArguments().constFirst() + "\"");
+      Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "unexpected argument \"%1\""))
+                .arg(parser.positionalArguments().constFirst()));
 
     std::optional<TCaptureRequest> request;
     int modes = 0;
@@ -226,32 +230,41 @@ TCommandLine ReadArguments(int argc, char** argv) {
     mode(selectRegion, TCaptureMode::SelectedRegion);
     const bool list = parser.isSet(listScreens);
     if (modes + (list ? 1 : 0) > 1)
-      Usage(
-          "choose one of --desktop, --window, --all-screens, --screen, --region and "
-          "--list-screens");
+      Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                                   "choose one of --desktop, --window, --all-screens, --screen, "
+                                   "--region and --list-screens")));
     const bool captureOptions = parser.isSet(delay) || parser.isSet(pointer) ||
                                 parser.isSet(output) || parser.isSet(clipboard);
     if (!request && captureOptions)
-      Usage("say what to capture: --desktop, --window, --all-screens, --screen or --region");
-    if (list && captureOptions) Usage("--list-screens takes no other option");
+      Usage(Text(QT_TRANSLATE_NOOP(
+          "kapto::TCommandLine",
+          "say what to capture: --desktop, --window, --all-screens, --screen or --region")));
+    if (list && captureOptions)
+      Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "--list-screens takes no other option")));
     if (request) {
       if (request->mode == TCaptureMode::Screen) {
         request->screen = parser.value(screen).toStdString();
-        if (request->screen.empty()) Usage("--screen needs a screen's name");
+        if (request->screen.empty())
+          Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "--screen needs a screen's name")));
       }
       if (request->mode == TCaptureMode::Area) {
         const std::optional<TRect> area = ParseRegion(parser.value(region).toStdString());
         if (!area)
-          Usage("--region needs X,Y,WxH with a width and a height of at least 1, not \"" +
-                parser.value(region) + "\"");
+          Usage(Text(QT_TRANSLATE_NOOP(
+                         "kapto::TCommandLine",
+                         "--region needs X,Y,WxH with a width and a height of at least 1, "
+                         "not \"%1\""))
+                    .arg(parser.value(region)));
         request->area = *area;
       }
       if (parser.isSet(delay)) {
         bool number = false;
         const int seconds = parser.value(delay).toInt(&number);
         if (!number || seconds < 0 || seconds > 60)
-          Usage("--delay needs a whole number of seconds from 0 to 60, not \"" +
-                parser.value(delay) + "\"");
+          Usage(Text(QT_TRANSLATE_NOOP(
+                         "kapto::TCommandLine",
+                         "--delay needs a whole number of seconds from 0 to 60, not \"%1\""))
+                    .arg(parser.value(delay)));
         request->delaySeconds = seconds;
       }
       request->pointer = parser.isSet(pointer);
@@ -260,9 +273,14 @@ TCommandLine ReadArguments(int argc, char** argv) {
         const QString file = parser.value(output);
         const QString suffix = QFileInfo(file).suffix().toLower();
         static const QStringList known = {"png", "jpg", "jpeg", "bmp", "gif"};
-        if (file.isEmpty()) Usage("--output needs a file name, or - for standard output");
+        if (file.isEmpty())
+          Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
+                                       "--output needs a file name, or - for standard output")));
         if (file != "-" && !known.contains(suffix))
-          Usage("--output's file must end in .png, .jpg, .jpeg, .bmp or .gif: \"" + file + "\"");
+          Usage(Text(QT_TRANSLATE_NOOP(
+                         "kapto::TCommandLine",
+                         "--output's file must end in .png, .jpg, .jpeg, .bmp or .gif: \"%1\""))
+                    .arg(file));
         request->output = file.toStdString();
       }
     }

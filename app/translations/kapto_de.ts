@@ -99,6 +99,46 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Die Bildschirme auflisten: Name, WxH+X+Y in Gerätepixeln, Skalierung, Hauptbildschirm.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (siehe kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>wählen Sie eine der Optionen --desktop, --window, --all-screens, --screen, --region und --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>geben Sie an, was aufgenommen werden soll: --desktop, --window, --all-screens, --screen oder --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens nimmt keine weitere Option an</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen braucht den Namen eines Bildschirms</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region braucht X,Y,WxH mit einer Breite und Höhe von mindestens 1, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay braucht eine ganze Zahl von Sekunden von 0 bis 60, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output braucht einen Dateinamen oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>die Datei von --output muss auf .png, .jpg, .jpeg, .bmp oder .gif enden: „%1“</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>Der Bildschirm kann nicht aufgenommen werden: Diese Arbeitsumgebung bietet keinen Weg dazu (kein wlroots-Screencopy, kein Screenshot-Dienst von KWin, kein Screenshot-Portal)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>Das Fenster kann nicht aufgenommen werden: Kein Fenster ist im Vordergrund</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>Das Desktop-Portal hat die Sitzung verlassen, bevor es auf die Aufnahmeanfrage geantwortet hat (es wurde vielleicht beendet oder ist abgestürzt).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>Auswahlen werden in Originalgröße getroffen: Klicken Sie auf „Originalgröße“ und ziehen Sie dann.</translation>
     </message>
 </context>
 <context>

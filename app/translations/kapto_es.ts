@@ -99,6 +99,46 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Enumerar las pantallas: nombre, WxH+X+Y en píxeles del dispositivo, escala, principal.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (véase kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>elija solo una de --desktop, --window, --all-screens, --screen, --region y --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>indique qué capturar: --desktop, --window, --all-screens, --screen o --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens no admite ninguna otra opción</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen necesita el nombre de una pantalla</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region necesita X,Y,WxH con un ancho y un alto de al menos 1, no «%1»</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay necesita un número entero de segundos de 0 a 60, no «%1»</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output necesita un nombre de archivo, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>el archivo de --output debe terminar en .png, .jpg, .jpeg, .bmp o .gif: «%1»</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>No se puede capturar la pantalla: este escritorio no ofrece ninguna vía de captura (ni screencopy de wlroots, ni servicio de capturas de KWin, ni portal Screenshot)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>No se puede capturar la ventana: no hay ninguna ventana en primer plano</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>El portal del escritorio abandonó la sesión antes de responder a la solicitud de captura de pantalla (puede que se haya detenido o bloqueado).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>Las selecciones se hacen a tamaño original: haga clic en «Tamaño original» y luego arrastre.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,46 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Lister les écrans : nom, WxH+X+Y en pixels physiques, échelle, principal.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (voir kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>choisissez une seule option parmi --desktop, --window, --all-screens, --screen, --region et --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>indiquez quoi capturer : --desktop, --window, --all-screens, --screen ou --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens n’accepte aucune autre option</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen demande le nom d’un écran</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region demande X,Y,WxH avec une largeur et une hauteur d’au moins 1, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay demande un nombre entier de secondes de 0 à 60, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output demande un nom de fichier, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>le fichier de --output doit se terminer par .png, .jpg, .jpeg, .bmp ou .gif : « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>Impossible de capturer l’écran : ce bureau n’offre aucun moyen de capture (ni screencopy wlroots, ni service de capture de KWin, ni portail Screenshot)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>Impossible de capturer la fenêtre : aucune fenêtre n’est au premier plan</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>Le portail du bureau a quitté la session avant de répondre à la demande de capture d’écran (il s’est peut-être arrêté ou a planté).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>Les sélections se font en taille réelle : cliquez sur « Taille réelle », puis faites glisser.</translation>
     </message>
 </context>
 <context>

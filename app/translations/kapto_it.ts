@@ -99,6 +99,46 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Elenca gli schermi: nome, WxH+X+Y in pixel del dispositivo, scala, principale.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (vedere kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>scegliere una sola opzione tra --desktop, --window, --all-screens, --screen, --region e --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>indicare cosa catturare: --desktop, --window, --all-screens, --screen o --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens non accetta altre opzioni</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen richiede il nome di uno schermo</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region richiede X,Y,WxH con larghezza e altezza di almeno 1, non «%1»</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay richiede un numero intero di secondi da 0 a 60, non «%1»</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output richiede un nome di file, o - per lo standard output</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>il file di --output deve terminare con .png, .jpg, .jpeg, .bmp o .gif: «%1»</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>Impossibile catturare lo schermo: questo desktop non offre alcun modo di cattura (né screencopy di wlroots, né servizio di cattura di KWin, né portale Screenshot)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>Impossibile catturare la finestra: nessuna finestra è in primo piano</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>Il portale del desktop ha lasciato la sessione prima di rispondere alla richiesta di cattura dello schermo (potrebbe essersi fermato o bloccato).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>Le selezioni si fanno a dimensioni originali: fare clic su «Dimensioni originali», quindi trascinare.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,46 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>画面を一覧表示します: 名前、デバイスピクセルでの WxH+X+Y、拡大率、プライマリかどうか。</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1（kapto --help を参照）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>予期しない引数「%1」</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>--desktop、--window、--all-screens、--screen、--region、--list-screens のいずれか 1 つを選んでください</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>キャプチャする対象を指定してください: --desktop、--window、--all-screens、--screen、--region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens は他のオプションと併用できません</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen には画面の名前が必要です</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region には幅と高さが 1 以上の X,Y,WxH が必要です（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay には 0～60 の整数の秒数が必要です（「%1」ではなく）</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output にはファイル名が必要です（標準出力には -）</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>--output のファイル名は .png、.jpg、.jpeg、.bmp、.gif のいずれかで終わる必要があります:「%1」</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>画面をキャプチャできません: このデスクトップにはキャプチャ手段がありません（wlroots の screencopy、KWin のスクリーンショット サービス、デスクトップ ポータルの Screenshot のいずれもありません）</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>ウィンドウをキャプチャできません: 最前面にウィンドウがありません</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>デスクトップポータルがスクリーンショットの要求に応答する前にセッションから離れました（停止したかクラッシュした可能性があります）。</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>選択は元のサイズで行います:「元のサイズ」をクリックしてから、ドラッグしてください。</translation>
     </message>
 </context>
 <context>

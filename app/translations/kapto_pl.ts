@@ -99,6 +99,46 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Wypisz ekrany: nazwa, WxH+X+Y w pikselach urządzenia, skala, główny.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (zobacz kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>wybierz jedną z opcji --desktop, --window, --all-screens, --screen, --region i --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>określ, co przechwycić: --desktop, --window, --all-screens, --screen lub --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens nie przyjmuje innych opcji</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen wymaga nazwy ekranu</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region wymaga X,Y,WxH o szerokości i wysokości co najmniej 1, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay wymaga całkowitej liczby sekund od 0 do 60, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output wymaga nazwy pliku lub - dla standardowego wyjścia</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>plik dla --output musi kończyć się na .png, .jpg, .jpeg, .bmp lub .gif: „%1”</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>Nie można przechwycić ekranu: to środowisko nie oferuje żadnej metody przechwytywania (brak screencopy wlroots, usługi zrzutów KWin i portalu Screenshot)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>Nie można przechwycić okna: żadne okno nie jest na pierwszym planie</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>Portal pulpitu opuścił sesję, zanim odpowiedział na żądanie zrzutu ekranu (mógł zostać zatrzymany lub ulec awarii).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>Zaznaczenia wykonuje się w rzeczywistym rozmiarze: kliknij „Rzeczywisty rozmiar”, a potem przeciągnij.</translation>
     </message>
 </context>
 <context>

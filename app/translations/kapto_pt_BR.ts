@@ -99,6 +99,46 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Listar as telas: nome, WxH+X+Y em pixels do dispositivo, escala, principal.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (veja kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>escolha apenas uma das opções --desktop, --window, --all-screens, --screen, --region e --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>diga o que capturar: --desktop, --window, --all-screens, --screen ou --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens não aceita outras opções</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen precisa do nome de uma tela</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region precisa de X,Y,WxH com largura e altura de pelo menos 1, não “%1”</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay precisa de um número inteiro de segundos de 0 a 60, não “%1”</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output precisa de um nome de arquivo, ou - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>o arquivo de --output deve terminar em .png, .jpg, .jpeg, .bmp ou .gif: “%1”</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>Não é possível capturar a tela: esta área de trabalho não oferece nenhum meio de captura (nem screencopy do wlroots, nem serviço de captura do KWin, nem portal Screenshot)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>Não é possível capturar a janela: nenhuma janela está em primeiro plano</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>O portal da área de trabalho saiu da sessão antes de responder ao pedido de captura de tela (ele pode ter parado ou travado).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>As seleções são feitas no tamanho original: clique em “Tamanho original” e depois arraste.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,46 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>Перечислить экраны: имя, WxH+X+Y в пикселях устройства, масштаб, основной.</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1 (см. kapto --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>выберите один из параметров --desktop, --window, --all-screens, --screen, --region и --list-screens</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>укажите, что снимать: --desktop, --window, --all-screens, --screen или --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens не принимает других параметров</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>для --screen нужно имя экрана</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>для --region нужно X,Y,WxH с шириной и высотой не меньше 1, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>для --delay нужно целое число секунд от 0 до 60, а не «%1»</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>для --output нужно имя файла или - для стандартного вывода</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>файл для --output должен оканчиваться на .png, .jpg, .jpeg, .bmp или .gif: «%1»</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>Не удаётся сделать снимок экрана: этот рабочий стол не предоставляет способа съёмки (нет screencopy wlroots, службы снимков KWin и портала Screenshot)</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>Не удаётся сделать снимок окна: на переднем плане нет окна</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>Портал рабочего стола покинул сеанс, не ответив на запрос снимка экрана (возможно, он остановился или аварийно завершился).</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>Выделение делается в исходном масштабе: нажмите «Исходный масштаб», затем перетащите.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,46 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>List the screens: name, WxH+X+Y in device pixels, scale, primary.</source>
         <translation>列出屏幕：名称、以设备像素计的 WxH+X+Y、缩放比例、是否为主屏幕。</translation>
     </message>
+    <message>
+        <source>%1 (see kapto --help)</source>
+        <translation>%1（参见 kapto --help）</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>意外的参数“%1”</translation>
+    </message>
+    <message>
+        <source>choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens</source>
+        <translation>请在 --desktop、--window、--all-screens、--screen、--region 和 --list-screens 中选择一个</translation>
+    </message>
+    <message>
+        <source>say what to capture: --desktop, --window, --all-screens, --screen or --region</source>
+        <translation>请指定要截取的内容：--desktop、--window、--all-screens、--screen 或 --region</translation>
+    </message>
+    <message>
+        <source>--list-screens takes no other option</source>
+        <translation>--list-screens 不接受其他选项</translation>
+    </message>
+    <message>
+        <source>--screen needs a screen&apos;s name</source>
+        <translation>--screen 需要屏幕名称</translation>
+    </message>
+    <message>
+        <source>--region needs X,Y,WxH with a width and a height of at least 1, not &quot;%1&quot;</source>
+        <translation>--region 需要宽度和高度至少为 1 的 X,Y,WxH，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--delay needs a whole number of seconds from 0 to 60, not &quot;%1&quot;</source>
+        <translation>--delay 需要 0 到 60 之间的整数秒数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--output needs a file name, or - for standard output</source>
+        <translation>--output 需要文件名，或用 - 表示标准输出</translation>
+    </message>
+    <message>
+        <source>--output&apos;s file must end in .png, .jpg, .jpeg, .bmp or .gif: &quot;%1&quot;</source>
+        <translation>--output 的文件名必须以 .png、.jpg、.jpeg、.bmp 或 .gif 结尾：“%1”</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TDesktopHelp</name>
@@ -308,6 +348,18 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
     <message>
         <source>Cannot capture the screen: this desktop offers no capture path (no wlroots screencopy, no KWin screenshot service, no desktop portal Screenshot)</source>
         <translation>无法截取屏幕：此桌面不提供截图途径（没有 wlroots screencopy、KWin 截图服务或桌面门户 Screenshot）</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front</source>
+        <translation>无法截取窗口：前台没有窗口</translation>
+    </message>
+    <message>
+        <source>The desktop portal left the session before it answered the screenshot request (it may have stopped or crashed).</source>
+        <translation>桌面门户在响应截图请求之前离开了会话（它可能已停止或崩溃）。</translation>
+    </message>
+    <message>
+        <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
+        <translation>只能在原始大小下选择：请点击“原始大小”，然后拖动。</translation>
     </message>
 </context>
 <context>
