@@ -86,8 +86,10 @@ struct EUsage {
   QString message;
 };
 
+// Said while the parser's translations are installed, with the hint.
 [[noreturn]] void Usage(const QString& message) {
-  throw EUsage{message};
+  throw EUsage{
+      Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "%1 (see kapto --help)")).arg(message)};
 }
 
 TCommandLine ReadArguments(int argc, char** argv);
@@ -111,10 +113,7 @@ TCommandLine HandleCommandLine(int argc, char** argv) {
     try {
       result = ReadArguments(argc, argv);
     } catch (const EUsage& usage) {
-      std::fprintf(
-          stderr, "kapto: %s\n",
-          qPrintable(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "%1 (see kapto --help)"))
-                         .arg(usage.message)));
+      std::fprintf(stderr, "kapto: %s\n", qPrintable(usage.message));
       return {ExitUsage};
     }
     if (result.status) return result;

@@ -13,8 +13,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/detached_run.h"
+#include "app/message_texts.h"
 #include "app/region_choice.h"
 #include "app/served_clipboard.h"
 #include "app/standard_output_stream.h"
@@ -39,8 +41,10 @@ struct EExit : EPlatformError {
   int status;
 };
 
-// Each line of `message` on a line of its own on standard error.
-void Say(const std::string& message) {
+// Each line of `message`, in the user's language where the table of
+// messages has it, on a line of its own on standard error.
+void Say(const std::string& english) {
+  const std::string message = TranslatedMessage(english).toLocal8Bit().toStdString();
   std::size_t start = 0;
   while (start <= message.size()) {
     const std::size_t end = message.find('\n', start);
@@ -51,11 +55,17 @@ void Say(const std::string& message) {
   }
 }
 
+// The application and its translators, which must live as long as it does
+// (a translator uninstalls itself when it goes).
+struct TApplication {
+  std::unique_ptr<QCoreApplication> application;
+  std::unique_ptr<TTranslations> translations;
+};
+
 // The toolkit's application: a Wayland desktop's screens are known through
 // Qt's windowing, and so is the clipboard; the region selection needs
 // widgets; an X11 capture to a file needs neither.
-std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, bool clipboard, int& argc,
-                                                  char** argv) {
+TApplication MakeApplication(bool widgets, bool clipboard, int& argc, char** argv) {
   bool wayland = true;
   try {
     wayland = CapturesThroughWayland();
@@ -71,8 +81,8 @@ std::unique_ptr<QCoreApplication> MakeApplication(bool widgets, bool clipboard, 
     application = std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("Kapto");
   // The region selection's hint and the messages in the user's language.
-  const TTranslations translations;
-  return application;
+  auto translations = std::make_unique<TTranslations>();
+  return {std::move(application), std::move(translations)};
 }
 
 TBitmapImage Grab(const TCaptureRequest& request, TScreenGrabber& grabber) {
@@ -238,8 +248,8 @@ int Run(const TCaptureRequest& request, const TReport& report) {
 
 int RunCommandLineCapture(const TCaptureRequest& request, int argc, char** argv) {
   const auto run = [&](const TReport& report) {
-    const std::unique_ptr<QCoreApplication> application = MakeApplication(
-        request.mode == TCaptureMode::SelectedRegion, request.clipboard, argc, argv);
+    const TApplication application = MakeApplication(request.mode == TCaptureMode::SelectedRegion,
+                                                     request.clipboard, argc, argv);
     return Run(request, report);
   };
   // Only the process that put the picture on the clipboard can serve it (on
@@ -249,7 +259,7 @@ int RunCommandLineCapture(const TCaptureRequest& request, int argc, char** argv)
 }
 
 int ListScreens(int argc, char** argv) {
-  const std::unique_ptr<QCoreApplication> application = MakeApplication(false, false, argc, argv);
+  const TApplication application = MakeApplication(false, false, argc, argv);
   try {
     const std::unique_ptr<TDesktopWindowSystem> windows = OpenWindowSystem();
     for (const TScreenArea& s : windows->Grabber().Screens())

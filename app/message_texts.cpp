@@ -70,6 +70,19 @@ constexpr std::array kMessages = {
                       "Cannot capture the screen: this desktop offers no capture path (no "
                       "wlroots screencopy, no KWin screenshot service, no desktop portal "
                       "Screenshot)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "The desktop refused the screenshot. To allow Kapto to take screenshots "
+                      "on a desktop that keeps this permission (GNOME does), run once:"),
+    // the command line's captures
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: no window is in front."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "There is no screen called \"%1\" (the screens: %2)."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The region selection was cancelled."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot create the folder %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "A command cannot put the picture on this Wayland desktop's clipboard; "
+                      "--output - | wl-copy does."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The clipboard did not take the picture."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The pointer cannot be shown: %1."),
     // the status bar (looked up as it is, by TQtFormWindow::ShowStatus)
     QT_TRANSLATE_NOOP("kapto::TMessages",
                       "Selections are made at natural size: click Reset Zoom, then drag."),

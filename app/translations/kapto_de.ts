@@ -361,6 +361,38 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>Auswahlen werden in Originalgröße getroffen: Klicken Sie auf „Originalgröße“ und ziehen Sie dann.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>Die Arbeitsumgebung hat die Aufnahme verweigert. Damit Kapto auf einer Arbeitsumgebung, die diese Erlaubnis speichert (wie GNOME), Bildschirmfotos machen darf, führen Sie einmal aus:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>Das Fenster kann nicht aufgenommen werden: Kein Fenster ist im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>Es gibt keinen Bildschirm namens „%1“ (die Bildschirme: %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>Die Bereichsauswahl wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Ein Befehl kann das Bild nicht in die Zwischenablage dieser Wayland-Arbeitsumgebung legen; --output - | wl-copy kann es.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>Die Zwischenablage hat das Bild nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>Der Mauszeiger kann nicht gezeigt werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

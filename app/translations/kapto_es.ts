@@ -361,6 +361,38 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>Las selecciones se hacen a tamaño original: haga clic en «Tamaño original» y luego arrastre.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>El escritorio rechazó la captura de pantalla. Para permitir que Kapto haga capturas en un escritorio que guarda este permiso (como GNOME), ejecute una vez:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>No se puede capturar la ventana: no hay ninguna ventana en primer plano.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>No hay ninguna pantalla llamada «%1» (las pantallas: %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>Se canceló la selección de la zona.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Un comando no puede poner la imagen en el portapapeles de este escritorio Wayland; --output - | wl-copy sí puede.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>El portapapeles no aceptó la imagen.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>No se puede mostrar el puntero: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

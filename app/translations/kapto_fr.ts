@@ -361,6 +361,38 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>Les sélections se font en taille réelle : cliquez sur « Taille réelle », puis faites glisser.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>Le bureau a refusé la capture d’écran. Pour autoriser Kapto à faire des captures sur un bureau qui conserve cette autorisation (comme GNOME), exécutez une fois :</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>Impossible de capturer la fenêtre : aucune fenêtre n’est au premier plan.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>Il n’y a pas d’écran nommé « %1 » (les écrans : %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>La sélection de la zone a été annulée.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Une commande ne peut pas mettre l’image dans le presse-papiers de ce bureau Wayland ; --output - | wl-copy le peut.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>Le presse-papiers n’a pas accepté l’image.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>Le pointeur ne peut pas être affiché : %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

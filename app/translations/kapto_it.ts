@@ -361,6 +361,38 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>Le selezioni si fanno a dimensioni originali: fare clic su «Dimensioni originali», quindi trascinare.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>Il desktop ha rifiutato la cattura dello schermo. Per consentire a Kapto di catturare lo schermo su un desktop che conserva questo permesso (come GNOME), eseguire una volta:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>Impossibile catturare la finestra: nessuna finestra è in primo piano.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>Non esiste uno schermo chiamato «%1» (gli schermi: %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>La selezione dell’area è stata annullata.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Un comando non può mettere l’immagine negli appunti di questo desktop Wayland; --output - | wl-copy sì.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>Gli appunti non hanno accettato l’immagine.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>Impossibile mostrare il puntatore: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

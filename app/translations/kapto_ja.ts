@@ -361,6 +361,38 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>選択は元のサイズで行います:「元のサイズ」をクリックしてから、ドラッグしてください。</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>デスクトップがスクリーンショットを拒否しました。この許可を保存するデスクトップ（GNOME など）で Kapto がスクリーンショットを撮れるようにするには、次のコマンドを一度実行してください:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>ウィンドウをキャプチャできません: 最前面にウィンドウがありません。</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>「%1」という名前の画面はありません（画面: %2）。</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>範囲の選択はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>コマンドからはこの Wayland デスクトップのクリップボードに画像を置けません。--output - | wl-copy なら置けます。</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>クリップボードが画像を受け取りませんでした。</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>ポインターを表示できません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

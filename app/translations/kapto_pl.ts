@@ -361,6 +361,38 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>Zaznaczenia wykonuje się w rzeczywistym rozmiarze: kliknij „Rzeczywisty rozmiar”, a potem przeciągnij.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>Środowisko pulpitu odmówiło zrzutu ekranu. Aby zezwolić programowi Kapto na zrzuty ekranu w środowisku, które zapamiętuje to uprawnienie (jak GNOME), uruchom jednorazowo:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>Nie można przechwycić okna: żadne okno nie jest na pierwszym planie.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>Nie ma ekranu o nazwie „%1” (ekrany: %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>Zaznaczanie obszaru zostało anulowane.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Polecenie nie może umieścić obrazu w schowku tego pulpitu Wayland; --output - | wl-copy to potrafi.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>Schowek nie przyjął obrazu.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>Nie można pokazać wskaźnika: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -361,6 +361,38 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>As seleções são feitas no tamanho original: clique em “Tamanho original” e depois arraste.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>A área de trabalho recusou a captura de tela. Para permitir que o Kapto faça capturas numa área de trabalho que guarda esta permissão (como o GNOME), execute uma vez:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>Não é possível capturar a janela: nenhuma janela está em primeiro plano.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>Não há nenhuma tela chamada “%1” (as telas: %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>A seleção da região foi cancelada.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Um comando não pode pôr a imagem na área de transferência desta área de trabalho Wayland; --output - | wl-copy pode.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>A área de transferência não aceitou a imagem.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>Não é possível mostrar o ponteiro: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

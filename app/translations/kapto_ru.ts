@@ -361,6 +361,38 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>Выделение делается в исходном масштабе: нажмите «Исходный масштаб», затем перетащите.</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>Рабочий стол отказал в снимке экрана. Чтобы разрешить Kapto делать снимки на рабочем столе, который запоминает это разрешение (как GNOME), выполните один раз:</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>Не удаётся сделать снимок окна: на переднем плане нет окна.</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>Нет экрана с именем «%1» (экраны: %2).</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>Выбор области отменён.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>Команда не может поместить изображение в буфер обмена этого рабочего стола Wayland; --output - | wl-copy может.</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>Буфер обмена не принял изображение.</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>Невозможно показать указатель: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

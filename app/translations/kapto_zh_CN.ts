@@ -361,6 +361,38 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>Selections are made at natural size: click Reset Zoom, then drag.</source>
         <translation>只能在原始大小下选择：请点击“原始大小”，然后拖动。</translation>
     </message>
+    <message>
+        <source>The desktop refused the screenshot. To allow Kapto to take screenshots on a desktop that keeps this permission (GNOME does), run once:</source>
+        <translation>桌面拒绝了截图。要允许 Kapto 在会保存此权限的桌面（如 GNOME）上截图，请运行一次：</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: no window is in front.</source>
+        <translation>无法截取窗口：前台没有窗口。</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; (the screens: %2).</source>
+        <translation>没有名为“%1”的屏幕（屏幕：%2）。</translation>
+    </message>
+    <message>
+        <source>The region selection was cancelled.</source>
+        <translation>区域选择已取消。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>A command cannot put the picture on this Wayland desktop&apos;s clipboard; --output - | wl-copy does.</source>
+        <translation>命令无法将图片放到此 Wayland 桌面的剪贴板上；--output - | wl-copy 可以。</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the picture.</source>
+        <translation>剪贴板未接收图片。</translation>
+    </message>
+    <message>
+        <source>The pointer cannot be shown: %1.</source>
+        <translation>无法显示指针：%1。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>
