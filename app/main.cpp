@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/command_line_capture.h"
 #include "app/error_report.h"
+#include "app/message_texts.h"
 #include "app/sdi_main.h"
 #include "app/served_clipboard.h"
 #include "app/single_instance.h"
@@ -59,7 +60,11 @@ int main(int argc, char** argv) {
   try {
     visual = kapto::ToolkitVisualArguments();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "kapto: %s\n", e.what());
+    // A core application needs no window; the translators need one.
+    QCoreApplication core(argc, argv);
+    const kapto::TTranslations translations;
+    std::fprintf(stderr, "kapto: %s\n",
+                 kapto::TranslatedMessage(e.what()).toLocal8Bit().constData());
     return 1;
   }
   std::vector<char*> arguments(argv, argv + argc);

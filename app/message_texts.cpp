@@ -83,6 +83,11 @@ constexpr std::array kMessages = {
                       "--output - | wl-copy does."),
     QT_TRANSLATE_NOOP("kapto::TMessages", "The clipboard did not take the picture."),
     QT_TRANSLATE_NOOP("kapto::TMessages", "The pointer cannot be shown: %1."),
+    // before the window, on an X screen too shallow for it
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "cannot show its window on this X screen, which is %1 bits deep: the window "
+                      "can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen "
+                      "offers none. Run the X server at a depth of 16 or 24 bits."),
     // the status bar (looked up as it is, by TQtFormWindow::ShowStatus)
     QT_TRANSLATE_NOOP("kapto::TMessages",
                       "Selections are made at natural size: click Reset Zoom, then drag."),

@@ -393,6 +393,10 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>The pointer cannot be shown: %1.</source>
         <translation>Der Mauszeiger kann nicht gezeigt werden: %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>kann sein Fenster auf diesem X-Bildschirm mit %1 Bit Farbtiefe nicht zeigen: Das Fenster lässt sich nur in Echtfarben mit 15, 16, 24 oder 32 Bit zeichnen, und der Bildschirm bietet keine. Starten Sie den X-Server mit einer Farbtiefe von 16 oder 24 Bit.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -393,6 +393,10 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>The pointer cannot be shown: %1.</source>
         <translation>No se puede mostrar el puntero: %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>no puede mostrar su ventana en esta pantalla X de %1 bits de profundidad: la ventana solo se puede dibujar en color verdadero de 15, 16, 24 o 32 bits, y la pantalla no ofrece ninguno. Ejecute el servidor X con una profundidad de 16 o 24 bits.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -393,6 +393,10 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>The pointer cannot be shown: %1.</source>
         <translation>Le pointeur ne peut pas être affiché : %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>ne peut pas afficher sa fenêtre sur cet écran X de %1 bits de profondeur : la fenêtre ne peut être dessinée qu’en couleurs vraies de 15, 16, 24 ou 32 bits, et l’écran n’en propose aucune. Lancez le serveur X avec une profondeur de 16 ou 24 bits.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -393,6 +393,10 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>The pointer cannot be shown: %1.</source>
         <translation>Impossibile mostrare il puntatore: %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>non può mostrare la sua finestra su questo schermo X a %1 bit di profondità: la finestra può essere disegnata solo in true color a 15, 16, 24 o 32 bit, e lo schermo non ne offre nessuno. Avviare il server X con una profondità di 16 o 24 bit.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

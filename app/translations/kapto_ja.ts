@@ -393,6 +393,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>The pointer cannot be shown: %1.</source>
         <translation>ポインターを表示できません: %1。</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>この %1 ビットの X 画面にはウィンドウを表示できません: ウィンドウは 15、16、24、32 ビットのトゥルーカラーでしか描画できませんが、この画面にはそれがありません。X サーバーを 16 ビットか 24 ビットの色深度で実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -393,6 +393,10 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>The pointer cannot be shown: %1.</source>
         <translation>Nie można pokazać wskaźnika: %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>nie może pokazać swojego okna na tym ekranie X o głębi %1 bitów: okno można narysować tylko w kolorze rzeczywistym 15, 16, 24 lub 32 bitów, a ekran nie oferuje żadnego z nich. Uruchom serwer X z głębią 16 lub 24 bitów.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -393,6 +393,10 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>The pointer cannot be shown: %1.</source>
         <translation>Não é possível mostrar o ponteiro: %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>não pode mostrar sua janela nesta tela X de %1 bits de profundidade: a janela só pode ser desenhada em cores reais de 15, 16, 24 ou 32 bits, e a tela não oferece nenhuma. Execute o servidor X com uma profundidade de 16 ou 24 bits.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -393,6 +393,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>The pointer cannot be shown: %1.</source>
         <translation>Невозможно показать указатель: %1.</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>не может показать своё окно на этом X-экране глубиной %1 бит: окно можно нарисовать только в истинных цветах 15, 16, 24 или 32 бит, а экран их не предлагает. Запустите X-сервер с глубиной 16 или 24 бит.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

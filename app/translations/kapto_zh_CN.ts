@@ -393,6 +393,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>The pointer cannot be shown: %1.</source>
         <translation>无法显示指针：%1。</translation>
     </message>
+    <message>
+        <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
+        <translation>无法在这个 %1 位色深的 X 屏幕上显示窗口：窗口只能以 15、16、24 或 32 位真彩色绘制，而此屏幕不提供。请以 16 或 24 位色深运行 X 服务器。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>
