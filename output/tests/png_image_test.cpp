@@ -306,22 +306,25 @@ std::vector<TDepth> Depths() {
       {"screen TrueColor24", TDeviceFormat::TrueColor24()},
       {"screen TrueColor32", TDeviceFormat::TrueColor32()},
   };
-  for (const auto& [name, format] : screens)
-    depths.push_back({name, [format](TBitmap& bitmap, int width, int height) {
-                        testing::TTestScreen screen(format, 1, 1);
-                        TScreenInstaller installed(screen);
-                        bitmap.SetSize(width, height);
-                      }});
+  // Named outside the lambdas: clang 14 cannot capture a structured binding.
+  for (const auto& screenCase : screens)
+    depths.push_back(
+        {screenCase.first, [format = screenCase.second](TBitmap& bitmap, int width, int height) {
+           testing::TTestScreen screen(format, 1, 1);
+           TScreenInstaller installed(screen);
+           bitmap.SetSize(width, height);
+         }});
   const std::pair<const char*, TPixelFormat> dibs[] = {
       {"DIB 1", TPixelFormat::pf1bit},   {"DIB 4", TPixelFormat::pf4bit},
       {"DIB 8", TPixelFormat::pf8bit},   {"DIB 16", TPixelFormat::pf16bit},
       {"DIB 24", TPixelFormat::pf24bit}, {"DIB 32", TPixelFormat::pf32bit},
   };
-  for (const auto& [name, format] : dibs)
-    depths.push_back({name, [format](TBitmap& bitmap, int width, int height) {
-                        bitmap.SetPixelFormat(format);
-                        bitmap.SetSize(width, height);
-                      }});
+  for (const auto& dibCase : dibs)
+    depths.push_back(
+        {dibCase.first, [format = dibCase.second](TBitmap& bitmap, int width, int height) {
+           bitmap.SetPixelFormat(format);
+           bitmap.SetSize(width, height);
+         }});
   return depths;
 }
 
