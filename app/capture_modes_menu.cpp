@@ -8,6 +8,7 @@
 
 #include "app/capture_settings.h"
 #include "app/image_list.h"
+#include "app/message_texts.h"
 #include "app/region_choice.h"
 #include "app/sdi_main.h"
 #include "app/tray_icon.h"
@@ -132,7 +133,7 @@ void TSDIAppForm::SetCaptureSource(TScreenGrabber& grabber) {
   if (!abilities.pointer) {
     pointer1_->setEnabled(false);
     pointer1_->setStatusTip(
-        tr("The pointer cannot be shown: %1").arg(QString::fromStdString(abilities.noPointer)));
+        tr("The pointer cannot be shown: %1").arg(TranslatedMessage(abilities.noPointer)));
     pointer1_->setToolTip(pointer1_->statusTip());
   }
   ApplyCaptureSettings(LoadCaptureSettings(platform_.registry));

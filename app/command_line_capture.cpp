@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -247,15 +248,19 @@ int Run(const TCaptureRequest& request, const TReport& report) {
 }  // namespace
 
 int RunCommandLineCapture(const TCaptureRequest& request, int argc, char** argv) {
-  const auto run = [&](const TReport& report) {
+  const auto run = [&](const TReport& report, int noBackground) {
     const TApplication application = MakeApplication(request.mode == TCaptureMode::SelectedRegion,
                                                      request.clipboard, argc, argv);
+    // Said once the application has set the user's locale: the system's
+    // reason comes in the user's language too.
+    if (noBackground != 0)
+      Say("cannot go to the background: " + std::generic_category().message(noBackground));
     return Run(request, report);
   };
   // Only the process that put the picture on the clipboard can serve it (on
   // Wayland only that client): with --clipboard it stays, in the background.
   if (request.clipboard) return RunDetached(run);
-  return run([](int) {});
+  return run([](int) {}, 0);
 }
 
 int ListScreens(int argc, char** argv) {

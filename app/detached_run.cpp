@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace kapto {
 namespace {
@@ -37,21 +35,21 @@ int AwaitReport(int reading) {
 
 }  // namespace
 
-int RunDetached(const std::function<int(const TReport& report)>& work) {
+int RunDetached(const std::function<int(const TReport& report, int noBackground)>& work) {
   int pipe[2];
+  // No way to report from a child: the work is done here, in the foreground.
   if (::pipe2(pipe, O_CLOEXEC) != 0) {
-    // No way to report from a child: do the work here, in the foreground.
-    std::fprintf(stderr, "kapto: cannot go to the background: %s\n", std::strerror(errno));
-    return work([](int) {});
+    const int error = errno;
+    return work([](int) {}, error);
   }
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t child = ::fork();
   if (child < 0) {
-    std::fprintf(stderr, "kapto: cannot go to the background: %s\n", std::strerror(errno));
+    const int error = errno;
     ::close(pipe[0]);
     ::close(pipe[1]);
-    return work([](int) {});
+    return work([](int) {}, error);
   }
   if (child > 0) {
     ::close(pipe[1]);
@@ -70,7 +68,7 @@ int RunDetached(const std::function<int(const TReport& report)>& work) {
     reporting = -1;
     LeaveTheTerminal();
   };
-  const int status = work(report);
+  const int status = work(report, 0);
   report(status);
   return status;
 }

@@ -16,6 +16,10 @@ using TReport = std::function<void(int status)>;
 // status it returns when it reports none; 1 when the child ends without
 // either (it was killed). Call it before any thread or display connection
 // exists: only the calling thread goes on in the child.
-int RunDetached(const std::function<int(const TReport& report)>& work);
+//
+// Where the system cannot make the child, `work` runs here, in the
+// foreground, with `noBackground` the system's error number (else 0). It
+// says so itself: only its application can say it in the user's language.
+int RunDetached(const std::function<int(const TReport& report, int noBackground)>& work);
 
 }  // namespace kapto

@@ -73,7 +73,57 @@ constexpr std::array kMessages = {
     QT_TRANSLATE_NOOP("kapto::TMessages",
                       "The desktop refused the screenshot. To allow Kapto to take screenshots "
                       "on a desktop that keeps this permission (GNOME does), run once:"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot connect to the Wayland display %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The connection to the Wayland compositor was lost"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The Wayland compositor did not answer"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Cannot capture the screen: the Wayland compositor refused the copy"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Cannot capture the screen: the Wayland compositor has no output named %1"),
+    QT_TRANSLATE_NOOP(
+        "kapto::TMessages",
+        "Cannot capture the window: this desktop does not say which window has the focus"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot ask sway for the focused window: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "an answer that is not sway's"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "KWin does not let Kapto take screenshots. It allows a program whose "
+                      "installed desktop file names it in Exec= (here %1) and carries "
+                      "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto "
+                      "with its desktop file."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "KWin could not take the screenshot: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "KWin did not answer the screenshot request: %1"),
+    QT_TRANSLATE_NOOP(
+        "kapto::TMessages",
+        "Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). "
+        "Install xdg-desktop-portal and the portal backend of this desktop."),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "The desktop did not answer the screenshot request within %1 seconds."),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "The desktop did not answer the screenshot request within %1 ms."),
+    QT_TRANSLATE_NOOP(
+        "kapto::TMessages",
+        "The desktop did not answer the screenshot request within %1 seconds. If it asks whether "
+        "applications may take screenshots, allow it; to allow Kapto beforehand, run once:"),
+    QT_TRANSLATE_NOOP(
+        "kapto::TMessages",
+        "The desktop did not answer the screenshot request within %1 ms. If it asks whether "
+        "applications may take screenshots, allow it; to allow Kapto beforehand, run once:"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "The desktop portal gave a screenshot that is not a local file: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read the desktop's screenshot %1: %2"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Not enough memory to read the screenshot"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Cannot capture the screens: their pixels differ in layout"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "There is no screen called \"%1\" now"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not \"%1\""),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Printer selected is not valid"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Failed to write the settings to %1"),
+    // why the pointer cannot be shown, in "The pointer cannot be shown: %1."
+    QT_TRANSLATE_NOOP("kapto::TMessages", "this desktop does not offer it"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "the desktop portal does not offer it"),
     // the command line's captures
+    QT_TRANSLATE_NOOP("kapto::TMessages", "cannot go to the background: %1"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: no window is in front."),
     QT_TRANSLATE_NOOP("kapto::TMessages", "There is no screen called \"%1\" (the screens: %2)."),
     QT_TRANSLATE_NOOP("kapto::TMessages", "The region selection was cancelled."),
@@ -97,6 +147,16 @@ QString Translate(const char* english) {
   return QCoreApplication::translate(kMessageContext, english);
 }
 
+// `text` in the user's language if it is an entry as it stands.
+bool TranslatedEntry(const QString& text, QString& translated) {
+  for (const char* entry : kMessages) {
+    if (text != QString::fromUtf8(entry)) continue;
+    translated = Translate(entry);
+    return true;
+  }
+  return false;
+}
+
 // `text` as the entry `entry` with its parts filled in, if it matches it.
 bool Match(const QString& entry, const QString& text, QString& translated) {
   static const QRegularExpression marker("%(\\d)");
@@ -117,11 +177,15 @@ bool Match(const QString& entry, const QString& text, QString& translated) {
   const QRegularExpressionMatch parts = QRegularExpression(pattern).match(text);
   if (!parts.hasMatch()) return false;
   translated = Translate(entry.toUtf8().constData());
-  // Filled in one go: a part that itself holds "%1" is taken as it is.
+  // Filled in one go: a part that itself holds "%1" is taken as it is. A
+  // part that is an entry of its own (a reason given in words, not a name
+  // or a number) is in the user's language too.
   QStringList ordered(numbers.size());
   for (int i = 0; i < numbers.size(); ++i) {
     const int slot = numbers[i] - 1;
-    if (slot >= 0 && slot < ordered.size()) ordered[slot] = parts.captured(i + 1);
+    if (slot < 0 || slot >= ordered.size()) continue;
+    const QString part = parts.captured(i + 1);
+    if (!TranslatedEntry(part, ordered[slot])) ordered[slot] = part;
   }
   if (ordered.size() == 1)
     translated = translated.arg(ordered[0]);
@@ -133,10 +197,8 @@ bool Match(const QString& entry, const QString& text, QString& translated) {
 QString TranslatedLine(const QString& text) {
   // An entry equal to the text first: "Cannot capture the window: %1" would
   // otherwise take the more precise messages that begin the same way.
-  for (const char* entry : kMessages) {
-    if (text == QString::fromUtf8(entry)) return Translate(entry);
-  }
   QString translated;
+  if (TranslatedEntry(text, translated)) return translated;
   for (const char* entry : kMessages) {
     if (Match(QString::fromUtf8(entry), text, translated)) return translated;
   }

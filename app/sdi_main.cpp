@@ -80,7 +80,7 @@ void TSDIAppForm::Run(const std::function<void()>& handler) {
     handler();
   } catch (const ECaptureCancelled& cancel) {
     // The user's own choice: said in passing, not as an error.
-    statusBar()->showMessage(QString::fromStdString(cancel.what()));
+    statusBar()->showMessage(TranslatedMessage(cancel.what()));
   } catch (const std::exception& error) {
     ShowException(error.what());
   }

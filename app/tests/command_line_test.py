@@ -69,6 +69,26 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(len(lines), 1, result.stderr)
                 self.assertTrue(lines[0].startswith("kapto: "), lines[0])
 
+    def test_a_message_of_the_layers_below_in_the_users_language(self):
+        """A capture stopped by the platform layer's own English text says it
+        in the user's language; without a translation for it, as it is."""
+        cases = [
+            ("", 'kapto: KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not "none"'),
+            ("de", "kapto: KAPTO_CAPTURE muss x11, screencopy, kwin oder portal sein, "
+                   "nicht \u201enone\u201c"),
+            ("xx_YY", 'kapto: KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not "none"'),
+        ]
+        for language, line in cases:
+            with self.subTest(language=language):
+                # A desktop in name only: the capture stops before it is asked.
+                result = run(["--desktop", "--output", "unwritten.png"], DISPLAY=":0",
+                             QT_QPA_PLATFORM="offscreen", KAPTO_CAPTURE="none",
+                             LANGUAGE=language, LANG="C.UTF-8")
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                # Qt's own warnings (no XDG_RUNTIME_DIR) may come before it.
+                said = [s for s in result.stderr.splitlines() if s.startswith("kapto: ")]
+                self.assertEqual(said, [line], result.stderr)
+
     def test_help_tells_every_mode_and_status(self):
         out = run(["--help"]).stdout
         for word in ("--desktop", "--window", "--all-screens", "--screen", "--region",

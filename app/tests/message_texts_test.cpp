@@ -23,6 +23,8 @@ class TTestTranslator final : public QTranslator {
     if (text == "Gif File (*.GIF)") return "GIF-Datei (*.GIF)";
     if (text == "Cannot capture the window: %1") return "Fenster nicht aufnehmbar: %1";
     if (text == "Cannot capture the window: no window is in front") return "Kein Fenster vorn";
+    if (text == "The pointer cannot be shown: %1.") return "Zeiger nicht zeigbar: %1.";
+    if (text == "the desktop portal does not offer it") return "vom Portal nicht angeboten";
     return {};
   }
   bool isEmpty() const override { return false; }
@@ -55,6 +57,11 @@ TEST_F(MessageTextsTest, TranslatesWithTheVaryingPartsInPlace) {
       // A whole entry wins over an entry with a part that begins the same way.
       {"Cannot capture the window: no window is in front", "Kein Fenster vorn"},
       {"Cannot capture the window: BadWindow", "Fenster nicht aufnehmbar: BadWindow"},
+      // A part that is an entry itself is translated too, only when whole.
+      {"The pointer cannot be shown: the desktop portal does not offer it.",
+       "Zeiger nicht zeigbar: vom Portal nicht angeboten."},
+      {"The pointer cannot be shown: the desktop portal does not offer it yet.",
+       "Zeiger nicht zeigbar: the desktop portal does not offer it yet."},
       // Unknown texts, and known ones with more around them, stay English.
       {"Something else", "Something else"},
       {"Stream write error.", "Stream write error."},

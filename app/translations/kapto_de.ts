@@ -397,6 +397,114 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>kann sein Fenster auf diesem X-Bildschirm mit %1 Bit Farbtiefe nicht zeigen: Das Fenster lässt sich nur in Echtfarben mit 15, 16, 24 oder 32 Bit zeichnen, und der Bildschirm bietet keine. Starten Sie den X-Server mit einer Farbtiefe von 16 oder 24 Bit.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Keine Verbindung zur Wayland-Anzeige %1 möglich</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Der Wayland-Compositor hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>Der Bildschirm kann nicht aufgenommen werden: Der Wayland-Compositor hat die Kopie verweigert</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>Der Bildschirm kann nicht aufgenommen werden: Der Wayland-Compositor hat keine Ausgabe namens %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>Das Fenster kann nicht aufgenommen werden: Diese Arbeitsumgebung teilt nicht mit, welches Fenster den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>sway kann nicht nach dem Fenster mit dem Fokus gefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>eine Antwort, die nicht von sway stammt</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin erlaubt Kapto keine Bildschirmfotos. Es erlaubt sie einem Programm, dessen installierte Desktop-Datei es in Exec= nennt (hier %1) und X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2 enthält: Installieren Sie Kapto mit seiner Desktop-Datei.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin konnte die Aufnahme nicht machen: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin hat auf die Aufnahmeanfrage nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>Es kann kein Bildschirmfoto gemacht werden: Kein Desktop-Portal bietet in dieser Sitzung Bildschirmfotos an (%1). Installieren Sie xdg-desktop-portal und das Portal-Backend dieser Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>Die Arbeitsumgebung hat auf die Aufnahmeanfrage nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>Die Arbeitsumgebung hat auf die Aufnahmeanfrage nicht innerhalb von %1 ms geantwortet.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Die Arbeitsumgebung hat auf die Aufnahmeanfrage nicht innerhalb von %1 Sekunden geantwortet. Wenn sie fragt, ob Anwendungen Bildschirmfotos machen dürfen, erlauben Sie es; um es Kapto vorab zu erlauben, führen Sie einmal aus:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Die Arbeitsumgebung hat auf die Aufnahmeanfrage nicht innerhalb von %1 ms geantwortet. Wenn sie fragt, ob Anwendungen Bildschirmfotos machen dürfen, erlauben Sie es; um es Kapto vorab zu erlauben, führen Sie einmal aus:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>Das Desktop-Portal hat ein Bildschirmfoto geliefert, das keine lokale Datei ist: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>Das Bildschirmfoto der Arbeitsumgebung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>Nicht genügend Arbeitsspeicher, um das Bildschirmfoto zu lesen</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>Die Bildschirme können nicht aufgenommen werden: Ihre Pixel sind unterschiedlich aufgebaut</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Es gibt jetzt keinen Bildschirm namens „%1“</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE muss x11, screencopy, kwin oder portal sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der gewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>diese Arbeitsumgebung bietet das nicht an</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>das Desktop-Portal bietet das nicht an</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>kann nicht in den Hintergrund gehen: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

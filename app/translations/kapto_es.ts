@@ -397,6 +397,114 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>no puede mostrar su ventana en esta pantalla X de %1 bits de profundidad: la ventana solo se puede dibujar en color verdadero de 15, 16, 24 o 32 bits, y la pantalla no ofrece ninguno. Ejecute el servidor X con una profundidad de 16 o 24 bits.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>No se puede conectar a la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>Se perdió la conexión con el compositor de Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>El compositor de Wayland no respondió</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>No se puede capturar la pantalla: el compositor de Wayland rechazó la copia</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>No se puede capturar la pantalla: el compositor de Wayland no tiene ninguna salida llamada %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>No se puede capturar la ventana: este escritorio no indica qué ventana tiene el foco</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>No se puede preguntar a sway por la ventana con el foco: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>una respuesta que no es de sway</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin no permite que Kapto haga capturas de pantalla. Las permite a un programa cuyo archivo desktop instalado lo nombra en Exec= (aquí %1) y lleva X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: instale Kapto con su archivo desktop.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin no pudo hacer la captura de pantalla: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin no respondió a la solicitud de captura de pantalla: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>No se puede hacer una captura de pantalla: ningún portal del escritorio ofrece capturas en esta sesión (%1). Instale xdg-desktop-portal y el backend de portal de este escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>El escritorio no respondió a la solicitud de captura de pantalla en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>El escritorio no respondió a la solicitud de captura de pantalla en %1 ms.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>El escritorio no respondió a la solicitud de captura de pantalla en %1 segundos. Si pregunta si las aplicaciones pueden hacer capturas de pantalla, permítalo; para permitírselo a Kapto de antemano, ejecute una vez:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>El escritorio no respondió a la solicitud de captura de pantalla en %1 ms. Si pregunta si las aplicaciones pueden hacer capturas de pantalla, permítalo; para permitírselo a Kapto de antemano, ejecute una vez:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>El portal del escritorio entregó una captura de pantalla que no es un archivo local: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>No se puede leer la captura de pantalla del escritorio %1: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>No hay memoria suficiente para leer la captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>No se pueden capturar las pantallas: sus píxeles tienen formatos distintos</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Ahora no hay ninguna pantalla llamada «%1»</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE debe ser x11, screencopy, kwin o portal, no «%1»</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La impresora seleccionada no es válida</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>No se pudo escribir la configuración en %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>este escritorio no lo ofrece</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>el portal del escritorio no lo ofrece</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>no puede pasar a segundo plano: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

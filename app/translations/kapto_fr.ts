@@ -397,6 +397,114 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>ne peut pas afficher sa fenêtre sur cet écran X de %1 bits de profondeur : la fenêtre ne peut être dessinée qu’en couleurs vraies de 15, 16, 24 ou 32 bits, et l’écran n’en propose aucune. Lancez le serveur X avec une profondeur de 16 ou 24 bits.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Impossible de se connecter à l’affichage Wayland %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>La connexion au compositeur Wayland a été perdue</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Le compositeur Wayland n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>Impossible de capturer l’écran : le compositeur Wayland a refusé la copie</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>Impossible de capturer l’écran : le compositeur Wayland n’a aucune sortie nommée %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>Impossible de capturer la fenêtre : ce bureau n’indique pas quelle fenêtre a le focus</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>Impossible de demander à sway la fenêtre qui a le focus : %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>une réponse qui ne vient pas de sway</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin ne permet pas à Kapto de faire des captures d’écran. Il les permet à un programme dont le fichier desktop installé le nomme dans Exec= (ici %1) et porte X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2 : installez Kapto avec son fichier desktop.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin n’a pas pu faire la capture d’écran : %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin n’a pas répondu à la demande de capture d’écran : %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>Impossible de faire une capture d’écran : aucun portail du bureau n’offre de captures dans cette session (%1). Installez xdg-desktop-portal et le backend de portail de ce bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>Le bureau n’a pas répondu à la demande de capture d’écran dans les %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>Le bureau n’a pas répondu à la demande de capture d’écran dans les %1 ms.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Le bureau n’a pas répondu à la demande de capture d’écran dans les %1 secondes. S’il demande si les applications peuvent faire des captures d’écran, autorisez-le ; pour autoriser Kapto à l’avance, exécutez une fois :</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Le bureau n’a pas répondu à la demande de capture d’écran dans les %1 ms. S’il demande si les applications peuvent faire des captures d’écran, autorisez-le ; pour autoriser Kapto à l’avance, exécutez une fois :</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>Le portail du bureau a fourni une capture d’écran qui n’est pas un fichier local : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>Impossible de lire la capture d’écran du bureau %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>Mémoire insuffisante pour lire la capture d’écran</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>Impossible de capturer les écrans : leurs pixels n’ont pas le même format</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Il n’y a plus d’écran nommé « %1 »</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE doit valoir x11, screencopy, kwin ou portal, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L’imprimante sélectionnée n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>Impossible d’écrire les réglages dans %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>ce bureau ne le propose pas</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>le portail du bureau ne le propose pas</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>impossible de passer en arrière-plan : %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -397,6 +397,114 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>non può mostrare la sua finestra su questo schermo X a %1 bit di profondità: la finestra può essere disegnata solo in true color a 15, 16, 24 o 32 bit, e lo schermo non ne offre nessuno. Avviare il server X con una profondità di 16 o 24 bit.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Impossibile connettersi al display Wayland %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>La connessione al compositor Wayland è stata persa</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Il compositor Wayland non ha risposto</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>Impossibile catturare lo schermo: il compositor Wayland ha rifiutato la copia</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>Impossibile catturare lo schermo: il compositor Wayland non ha alcuna uscita chiamata %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>Impossibile catturare la finestra: questo desktop non indica quale finestra ha il focus</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>Impossibile chiedere a sway la finestra con il focus: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>una risposta che non è di sway</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin non permette a Kapto di catturare lo schermo. Lo permette a un programma il cui file desktop installato lo nomina in Exec= (qui %1) e contiene X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: installare Kapto con il suo file desktop.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin non è riuscito a catturare lo schermo: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin non ha risposto alla richiesta di cattura dello schermo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>Impossibile catturare lo schermo: nessun portale del desktop offre catture dello schermo in questa sessione (%1). Installare xdg-desktop-portal e il backend del portale di questo desktop.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>Il desktop non ha risposto alla richiesta di cattura dello schermo entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>Il desktop non ha risposto alla richiesta di cattura dello schermo entro %1 ms.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Il desktop non ha risposto alla richiesta di cattura dello schermo entro %1 secondi. Se chiede se le applicazioni possono catturare lo schermo, consentirlo; per consentirlo a Kapto in anticipo, eseguire una volta:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Il desktop non ha risposto alla richiesta di cattura dello schermo entro %1 ms. Se chiede se le applicazioni possono catturare lo schermo, consentirlo; per consentirlo a Kapto in anticipo, eseguire una volta:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>Il portale del desktop ha fornito una cattura dello schermo che non è un file locale: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>Impossibile leggere la cattura dello schermo del desktop %1: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>Memoria insufficiente per leggere la cattura dello schermo</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>Impossibile catturare gli schermi: i loro pixel hanno formati diversi</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Ora non esiste uno schermo chiamato «%1»</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE deve essere x11, screencopy, kwin o portal, non «%1»</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La stampante selezionata non è valida</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>Impossibile scrivere le impostazioni in %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>questo desktop non lo offre</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>il portale del desktop non lo offre</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>impossibile passare in background: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

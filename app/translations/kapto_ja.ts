@@ -397,6 +397,114 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>この %1 ビットの X 画面にはウィンドウを表示できません: ウィンドウは 15、16、24、32 ビットのトゥルーカラーでしか描画できませんが、この画面にはそれがありません。X サーバーを 16 ビットか 24 ビットの色深度で実行してください。</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Wayland ディスプレイ %1 に接続できません</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>Wayland コンポジターとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Wayland コンポジターが応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>画面をキャプチャできません: Wayland コンポジターがコピーを拒否しました</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>画面をキャプチャできません: Wayland コンポジターに %1 という名前の出力はありません</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>ウィンドウをキャプチャできません: このデスクトップはどのウィンドウにフォーカスがあるかを知らせません</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>フォーカスのあるウィンドウを sway に問い合わせられません: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>sway からではない応答</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin は Kapto にスクリーンショットを許可していません。KWin が許可するのは、インストールされたデスクトップファイルの Exec= でそのプログラムを指定し（ここでは %1）、X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2 を含むプログラムです: Kapto をそのデスクトップファイルとともにインストールしてください。</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin はスクリーンショットを撮れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin はスクリーンショットの要求に応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>スクリーンショットを撮れません: このセッションにはスクリーンショットを提供するデスクトップポータルがありません（%1）。xdg-desktop-portal とこのデスクトップのポータルバックエンドをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>デスクトップは %1 秒以内にスクリーンショットの要求に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>デスクトップは %1 ミリ秒以内にスクリーンショットの要求に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>デスクトップは %1 秒以内にスクリーンショットの要求に応答しませんでした。アプリケーションにスクリーンショットを許可するか尋ねられたら、許可してください。Kapto を事前に許可するには、次のコマンドを一度実行してください:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>デスクトップは %1 ミリ秒以内にスクリーンショットの要求に応答しませんでした。アプリケーションにスクリーンショットを許可するか尋ねられたら、許可してください。Kapto を事前に許可するには、次のコマンドを一度実行してください:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>デスクトップポータルがローカルファイルではないスクリーンショットを返しました: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>デスクトップのスクリーンショット %1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>スクリーンショットを読み取るためのメモリが不足しています</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>画面をキャプチャできません: 画面ごとにピクセルの形式が異なります</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>「%1」という名前の画面は今はありません</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE は x11、screencopy、kwin、portal のいずれかでなければなりません（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>選択したプリンターは無効です</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>設定を %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>このデスクトップは対応していません</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>デスクトップポータルは対応していません</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>バックグラウンドに移れません: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -397,6 +397,114 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>nie może pokazać swojego okna na tym ekranie X o głębi %1 bitów: okno można narysować tylko w kolorze rzeczywistym 15, 16, 24 lub 32 bitów, a ekran nie oferuje żadnego z nich. Uruchom serwer X z głębią 16 lub 24 bitów.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Nie można połączyć się z ekranem Wayland %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>Utracono połączenie z kompozytorem Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Kompozytor Wayland nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>Nie można przechwycić ekranu: kompozytor Wayland odmówił kopii</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>Nie można przechwycić ekranu: kompozytor Wayland nie ma wyjścia o nazwie %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>Nie można przechwycić okna: to środowisko nie podaje, które okno ma fokus</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>Nie można zapytać sway o okno z fokusem: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>odpowiedź, która nie pochodzi od sway</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin nie pozwala programowi Kapto wykonywać zrzutów ekranu. Pozwala na to programowi, którego zainstalowany plik desktop wskazuje go w Exec= (tutaj %1) i zawiera X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: zainstaluj Kapto z jego plikiem desktop.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin nie mógł wykonać zrzutu ekranu: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin nie odpowiedział na żądanie zrzutu ekranu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>Nie można wykonać zrzutu ekranu: żaden portal pulpitu nie oferuje zrzutów ekranu w tej sesji (%1). Zainstaluj xdg-desktop-portal i backend portalu dla tego środowiska.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>Środowisko pulpitu nie odpowiedziało na żądanie zrzutu ekranu w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>Środowisko pulpitu nie odpowiedziało na żądanie zrzutu ekranu w ciągu %1 ms.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Środowisko pulpitu nie odpowiedziało na żądanie zrzutu ekranu w ciągu %1 s. Jeśli pyta, czy aplikacje mogą wykonywać zrzuty ekranu, zezwól na to; aby zezwolić programowi Kapto z góry, uruchom jednorazowo:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Środowisko pulpitu nie odpowiedziało na żądanie zrzutu ekranu w ciągu %1 ms. Jeśli pyta, czy aplikacje mogą wykonywać zrzuty ekranu, zezwól na to; aby zezwolić programowi Kapto z góry, uruchom jednorazowo:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>Portal pulpitu przekazał zrzut ekranu, który nie jest plikiem lokalnym: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>Nie można odczytać zrzutu ekranu pulpitu %1: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>Za mało pamięci, aby odczytać zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>Nie można przechwycić ekranów: ich piksele mają różne formaty</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Nie ma teraz ekranu o nazwie „%1”</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE musi mieć wartość x11, screencopy, kwin lub portal, a nie „%1”</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Wybrana drukarka jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>Nie udało się zapisać ustawień w %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>to środowisko tego nie oferuje</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>portal pulpitu tego nie oferuje</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>nie można przejść w tło: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -397,6 +397,114 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>não pode mostrar sua janela nesta tela X de %1 bits de profundidade: a janela só pode ser desenhada em cores reais de 15, 16, 24 ou 32 bits, e a tela não oferece nenhuma. Execute o servidor X com uma profundidade de 16 ou 24 bits.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Não é possível conectar à tela Wayland %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>A conexão com o compositor Wayland foi perdida</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>O compositor Wayland não respondeu</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>Não é possível capturar a tela: o compositor Wayland recusou a cópia</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>Não é possível capturar a tela: o compositor Wayland não tem nenhuma saída chamada %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>Não é possível capturar a janela: esta área de trabalho não informa qual janela tem o foco</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>Não é possível perguntar ao sway qual janela tem o foco: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>uma resposta que não é do sway</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>O KWin não permite que o Kapto faça capturas de tela. Ele as permite a um programa cujo arquivo desktop instalado o indica em Exec= (aqui %1) e traz X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: instale o Kapto com o seu arquivo desktop.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>O KWin não conseguiu fazer a captura de tela: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>O KWin não respondeu ao pedido de captura de tela: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>Não é possível fazer uma captura de tela: nenhum portal da área de trabalho oferece capturas nesta sessão (%1). Instale o xdg-desktop-portal e o backend de portal desta área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>A área de trabalho não respondeu ao pedido de captura de tela em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>A área de trabalho não respondeu ao pedido de captura de tela em %1 ms.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>A área de trabalho não respondeu ao pedido de captura de tela em %1 segundos. Se ela perguntar se os aplicativos podem fazer capturas de tela, permita; para permitir o Kapto de antemão, execute uma vez:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>A área de trabalho não respondeu ao pedido de captura de tela em %1 ms. Se ela perguntar se os aplicativos podem fazer capturas de tela, permita; para permitir o Kapto de antemão, execute uma vez:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>O portal da área de trabalho entregou uma captura de tela que não é um arquivo local: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>Não é possível ler a captura de tela da área de trabalho %1: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>Memória insuficiente para ler a captura de tela</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>Não é possível capturar as telas: seus pixels têm formatos diferentes</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Agora não há nenhuma tela chamada “%1”</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE deve ser x11, screencopy, kwin ou portal, não “%1”</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>A impressora selecionada não é válida</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>Não foi possível gravar as configurações em %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>esta área de trabalho não oferece isso</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>o portal da área de trabalho não oferece isso</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>não é possível passar para segundo plano: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -397,6 +397,114 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>не может показать своё окно на этом X-экране глубиной %1 бит: окно можно нарисовать только в истинных цветах 15, 16, 24 или 32 бит, а экран их не предлагает. Запустите X-сервер с глубиной 16 или 24 бит.</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>Не удаётся подключиться к дисплею Wayland %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>Соединение с композитором Wayland потеряно</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Композитор Wayland не ответил</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>Не удаётся сделать снимок экрана: композитор Wayland отказал в копировании</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>Не удаётся сделать снимок экрана: у композитора Wayland нет выхода с именем %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>Не удаётся сделать снимок окна: этот рабочий стол не сообщает, какое окно в фокусе</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>Не удаётся запросить у sway окно в фокусе: %1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>ответ, пришедший не от sway</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin не разрешает Kapto делать снимки экрана. Он разрешает это программе, установленный desktop-файл которой указывает её в Exec= (здесь %1) и содержит X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: установите Kapto вместе с его desktop-файлом.</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin не смог сделать снимок экрана: %1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin не ответил на запрос снимка экрана: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>Не удаётся сделать снимок экрана: ни один портал рабочего стола не предоставляет снимки экрана в этом сеансе (%1). Установите xdg-desktop-portal и серверную часть портала для этого рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>Рабочий стол не ответил на запрос снимка экрана в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>Рабочий стол не ответил на запрос снимка экрана в течение %1 мс.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Рабочий стол не ответил на запрос снимка экрана в течение %1 с. Если он спрашивает, можно ли приложениям делать снимки экрана, разрешите; чтобы разрешить Kapto заранее, выполните один раз:</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>Рабочий стол не ответил на запрос снимка экрана в течение %1 мс. Если он спрашивает, можно ли приложениям делать снимки экрана, разрешите; чтобы разрешить Kapto заранее, выполните один раз:</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>Портал рабочего стола передал снимок экрана, который не является локальным файлом: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>Не удаётся прочитать снимок экрана рабочего стола %1: %2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>Недостаточно памяти, чтобы прочитать снимок экрана</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>Не удаётся сделать снимок экранов: их пиксели различаются по формату</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>Сейчас нет экрана с именем «%1»</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE должна быть x11, screencopy, kwin или portal, а не «%1»</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Выбранный принтер недействителен</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>Не удалось записать настройки в %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>этот рабочий стол этого не поддерживает</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>портал рабочего стола этого не поддерживает</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>не удаётся перейти в фоновый режим: %1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

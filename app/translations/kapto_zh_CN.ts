@@ -397,6 +397,114 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot show its window on this X screen, which is %1 bits deep: the window can be drawn only in true colour of 15, 16, 24 or 32 bits, and the screen offers none. Run the X server at a depth of 16 or 24 bits.</source>
         <translation>无法在这个 %1 位色深的 X 屏幕上显示窗口：窗口只能以 15、16、24 或 32 位真彩色绘制，而此屏幕不提供。请以 16 或 24 位色深运行 X 服务器。</translation>
     </message>
+    <message>
+        <source>Cannot connect to the Wayland display %1</source>
+        <translation>无法连接到 Wayland 显示 %1</translation>
+    </message>
+    <message>
+        <source>The connection to the Wayland compositor was lost</source>
+        <translation>与 Wayland 合成器的连接已断开</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor did not answer</source>
+        <translation>Wayland 合成器没有响应</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor refused the copy</source>
+        <translation>无法截取屏幕：Wayland 合成器拒绝了复制</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor has no output named %1</source>
+        <translation>无法截取屏幕：Wayland 合成器没有名为 %1 的输出</translation>
+    </message>
+    <message>
+        <source>Cannot capture the window: this desktop does not say which window has the focus</source>
+        <translation>无法截取窗口：此桌面不告知哪个窗口拥有焦点</translation>
+    </message>
+    <message>
+        <source>Cannot ask sway for the focused window: %1</source>
+        <translation>无法向 sway 询问拥有焦点的窗口：%1</translation>
+    </message>
+    <message>
+        <source>an answer that is not sway&apos;s</source>
+        <translation>不是来自 sway 的回答</translation>
+    </message>
+    <message>
+        <source>KWin does not let Kapto take screenshots. It allows a program whose installed desktop file names it in Exec= (here %1) and carries X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: install Kapto with its desktop file.</source>
+        <translation>KWin 不允许 Kapto 截图。它只允许这样的程序：其已安装的 desktop 文件在 Exec= 中指明该程序（此处为 %1），并带有 X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2：请连同其 desktop 文件一起安装 Kapto。</translation>
+    </message>
+    <message>
+        <source>KWin could not take the screenshot: %1</source>
+        <translation>KWin 无法截图：%1</translation>
+    </message>
+    <message>
+        <source>KWin did not answer the screenshot request: %1</source>
+        <translation>KWin 未响应截图请求：%1</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no desktop portal offers screenshots in this session (%1). Install xdg-desktop-portal and the portal backend of this desktop.</source>
+        <translation>无法截图：此会话中没有提供截图的桌面门户（%1）。请安装 xdg-desktop-portal 以及此桌面的门户后端。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds.</source>
+        <translation>桌面未在 %1 秒内响应截图请求。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms.</source>
+        <translation>桌面未在 %1 毫秒内响应截图请求。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 seconds. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>桌面未在 %1 秒内响应截图请求。如果它询问是否允许应用程序截图，请允许；要预先允许 Kapto，请运行一次：</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the screenshot request within %1 ms. If it asks whether applications may take screenshots, allow it; to allow Kapto beforehand, run once:</source>
+        <translation>桌面未在 %1 毫秒内响应截图请求。如果它询问是否允许应用程序截图，请允许；要预先允许 Kapto，请运行一次：</translation>
+    </message>
+    <message>
+        <source>The desktop portal gave a screenshot that is not a local file: %1</source>
+        <translation>桌面门户提供的截图不是本地文件：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the desktop&apos;s screenshot %1: %2</source>
+        <translation>无法读取桌面的截图 %1：%2</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screenshot</source>
+        <translation>内存不足，无法读取截图</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: their pixels differ in layout</source>
+        <translation>无法截取屏幕：它们的像素格式不同</translation>
+    </message>
+    <message>
+        <source>There is no screen called &quot;%1&quot; now</source>
+        <translation>现在没有名为“%1”的屏幕</translation>
+    </message>
+    <message>
+        <source>KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not &quot;%1&quot;</source>
+        <translation>KAPTO_CAPTURE 必须是 x11、screencopy、kwin 或 portal，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>所选打印机无效</translation>
+    </message>
+    <message>
+        <source>Failed to write the settings to %1</source>
+        <translation>无法将设置写入 %1</translation>
+    </message>
+    <message>
+        <source>this desktop does not offer it</source>
+        <translation>此桌面不提供此功能</translation>
+    </message>
+    <message>
+        <source>the desktop portal does not offer it</source>
+        <translation>桌面门户不提供此功能</translation>
+    </message>
+    <message>
+        <source>cannot go to the background: %1</source>
+        <translation>无法转入后台：%1</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>
