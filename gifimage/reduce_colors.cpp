@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -155,18 +156,36 @@ bool IsBlueFirst32(const TDeviceFormat& format) {
          format.greenMask == 0x0000FF00 && format.blueMask == 0x000000FF;
 }
 
+// From this many pixels the rows map in two bands on two threads. Rows are
+// independent, and the first writes to the fresh 8-bit picture fault its
+// pages in, which on a virtual machine costs more than the mapping itself:
+// two cores take those faults side by side. Below it a thread's start costs
+// more than it saves.
+constexpr long long kBandedPixels = 1 << 18;
+
 void MapRowsToWebPalette(const TBitmap& source, TDIBWriter& writer, TDitherEngine& engine,
                          int width, int height) {
   const TWebTables tables;
   const bool wide = IsBlueFirst32(source.Image().Format());
-  for (int y = 0; y < height; ++y) {
-    if (wide) {
-      MapRow32(tables, source.ScanLine(y), writer.RowAddress(y), width);
-    } else {
-      tables.Map(source.ScanLine(y), 3, writer.RowAddress(y), width);
+  writer.RowAddress(0);  // the writer makes its picture here, before any band runs
+  const auto mapBand = [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      if (wide) {
+        MapRow32(tables, source.ScanLine(y), writer.RowAddress(y), width);
+      } else {
+        tables.Map(source.ScanLine(y), 3, writer.RowAddress(y), width);
+      }
     }
-    engine.EndRow();
+  };
+  if (static_cast<long long>(width) * height >= kBandedPixels && height > 1) {
+    const int half = height / 2;
+    std::jthread lower(mapBand, half, height);
+    mapBand(0, half);
+  } else {
+    mapBand(0, height);
   }
+  // The engine ends every row it would have walked, as the other roads leave it.
+  for (int y = 0; y < height; ++y) engine.EndRow();
 }
 
 }  // namespace

@@ -77,9 +77,10 @@ TColor RandomColor(std::mt19937& random) {
 }
 
 // Every pixel of the reduced bitmap against the rule, for sizes that walk odd
-// rows both ways and a single column.
+// rows both ways and a single column, and one large enough to map in two
+// bands, with an odd number of rows.
 TEST(ReduceColors, WebPaletteResultMatchesTheRuleAtEveryPixel) {
-  const std::pair<int, int> sizes[] = {{1, 1}, {1, 5}, {5, 3}, {7, 4}, {33, 9}};
+  const std::pair<int, int> sizes[] = {{1, 1}, {1, 5}, {5, 3}, {7, 4}, {33, 9}, {601, 437}};
   std::mt19937 random(11);
   for (const auto& size : sizes) {
     const int width = size.first, height = size.second;
