@@ -20,9 +20,12 @@
 #include <thread>
 #include <vector>
 
+#include "median.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using kapto::bench::Median;
 
 struct TFree {
   void operator()(void* p) const { std::free(p); }
@@ -72,11 +75,6 @@ double TimeToCover(const TScreenPixel& pixel, const std::vector<char*>& argv) {
   waitpid(pid, nullptr, 0);
   pixel.WaitUntil(false, before);
   return elapsed;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 }  // namespace

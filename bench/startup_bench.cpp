@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using kapto::bench::Median;
 
 struct TFree {
   void operator()(void* p) const { std::free(p); }
@@ -50,11 +53,6 @@ double TimeToMap(xcb_connection_t* c, const char* program) {
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   return elapsed;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 }  // namespace

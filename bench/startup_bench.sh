@@ -13,22 +13,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
 runs=${2:-30}
-work=$(mktemp -d)
-chmod 700 "$work"
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -u "$fd" display
-dbus-daemon --session --address="unix:path=$work/bus" --nofork --nopidfile \
-  --print-address="$fd" >/dev/null 2>&1 &
-bus=$!
-read -r -u "$fd" address
-tray=
-trap 'kill $tray $bus $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=":$display" HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
-export DBUS_SESSION_BUS_ADDRESS=$address
+source "$(dirname "$0")/private_x_session.sh"
+private_x_session 1024x768
 trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
-tray=$!
+helpers=$!
 sleep 1
 "$build/bench/startup_bench" "$runs" "$build/bench/minimal_main_window" \
   "$build/bench/minimal_text_window" "$build/app/kapto"
