@@ -77,16 +77,32 @@ def test_no_capture_path_is_said_without_hiding(r):
     r.kapto = r.s.start([r.args.kapto], env=dict(
         x, QT_QPA_PLATFORM="xcb", WAYLAND_DISPLAY=os.path.join(r.s.root, "no-compositor"),
         DBUS_SESSION_BUS_ADDRESS=bare_bus(r.s)))
-    main = wait_for("kapto's X window", lambda: x_windows(r, x))
-    r.s.run(["xdotool", "windowfocus", "--sync", main[0], "key", "alt+e", "Right", "Return"],
-            env=x)
+    # The main window alone, by its id: a search that also caught a window
+    # Qt maps and drops while it starts would make that one "the window".
+    main = wait_for("kapto's X window", lambda: one(x_windows(r, x)))
+    r.s.run(["xdotool", "windowfocus", "--sync", main, "key", "alt+e", "Right", "Return"], env=x)
 
     def report():
-        shown = x_windows(r, x)
-        check(all(w in shown for w in main), "kapto's window left the screen")
-        return [w for w in shown if w not in main]
+        # A query that fails (a window destroyed mid-search) says nothing;
+        # only the server saying the window is unmapped means it was hidden.
+        check(map_state(r, x, main) != "IsUnMapped", "kapto's window left the screen")
+        return [w for w in x_windows(r, x) if w != main]
     wait_for("the error report", report, interval=0.02)
     check(r.kapto.poll() is None, "kapto ended")
+
+
+def one(windows):
+    return windows[0] if len(windows) == 1 else None
+
+
+def map_state(r, x, window):
+    """The X server's map state of a window (IsViewable, IsUnMapped,
+    IsUnviewable), or None where the query failed."""
+    out = r.s.run(["xwininfo", "-id", window], check=False, env=x)
+    for line in out.splitlines():
+        if "Map State:" in line:
+            return line.split(":", 1)[1].strip()
+    return None
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
