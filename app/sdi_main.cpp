@@ -10,6 +10,7 @@
 #include "app/error_report.h"
 #include "app/error_text.h"
 #include "app/image_list.h"
+#include "app/menu_item_accessible.h"
 #include "app/message_texts.h"
 #include "app/placement.h"
 #include "app/tray_icon.h"
@@ -24,6 +25,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   setObjectName("SDIAppForm");
   setWindowTitle("Kapto");
 
+  TMenuItemAccessible::Install();  // before the menus exist
   BuildPopupMenus();
   BuildMenus();
   BuildToolBar();

@@ -27,6 +27,14 @@ MENUS = ["File", "Edit", "Capture", "Help"]
 TOOL_BUTTONS_DE = ["Öffnen", "Speichern", "Drucken", "Kopieren", "Vergrößern", "Verkleinern",
                    "Originalgröße", "Bildschirm aufnehmen", "Fenster aufnehmen"]
 MENUS_DE = ["Datei", "Bearbeiten", "Aufnahme", "Hilfe"]
+# Menu items with a hint, read with it as their description, in English and
+# German: in the menu bar, a menu, a submenu's sibling and a checkable item.
+DESCRIBED_ITEMS = [("File", "File related commands"), ("Exit", "Exit application"),
+                   ("Copy", "Copies the selection and puts it on the Clipboard"),
+                   ("Export To PNG", "Saves Current Picture As PNG"),
+                   ("Pointer", "Shows the mouse pointer in the pictures")]
+DESCRIBED_ITEMS_DE = [("Datei", "Dateibefehle"), ("Beenden", "Beendet das Programm"),
+                      ("Mauszeiger", "Zeigt den Mauszeiger in den Bildern")]
 # What a screen reader treats as a control the user can act on.
 CONTROL_ROLES = {"push button", "toggle button", "check box", "menu item", "menu",
                  "check menu item", "radio menu item", "combo box"}
@@ -95,6 +103,18 @@ def tool_buttons(nodes):
             if "showing" in n["states"]]
 
 
+def menu_item_descriptions(nodes):
+    return {n["name"]: n["description"] for n in nodes
+            if n["role"] in ("menu item", "check menu item")}
+
+
+def check_described(nodes, expected):
+    described = menu_item_descriptions(nodes)
+    for name, description in expected:
+        check(described.get(name) == description,
+              "the menu item %r is described as %r" % (name, described.get(name)))
+
+
 def describe(nodes):
     return "\n".join("%s%s %r %r %s" % ("  " * len(n["path"]), n["role"], n["name"],
                                         n["description"], ",".join(n["states"]))
@@ -105,7 +125,8 @@ def describe(nodes):
 
 def test_every_control_named_in_english(d):
     """Every control has a name, the tool buttons those of their hints with
-    the long hint as the description; the picture view says what it shows,
+    the long hint as the description, as the menu items with a hint have;
+    the picture view says what it shows,
     and says it anew after a capture and after a zoom step."""
     nodes = start(d)
     unnamed = [n for n in by_role(nodes, *CONTROL_ROLES) if not n["name"].strip()]
@@ -119,6 +140,7 @@ def test_every_control_named_in_english(d):
     for item in ("to GIF", "Print Setup", "Exit", "Copy", "Crop", "DeskTop", "Window",
                  "About Kapto", "Export To PNG"):
         check(item in items, "no menu item %r among %r" % (item, items))
+    check_described(nodes, DESCRIBED_ITEMS)
 
     view = picture_view(nodes)
     check(view["name"] == "Picture", "the picture view is named %r" % view["name"])
@@ -145,7 +167,8 @@ def test_every_control_named_in_english(d):
 
 
 def test_german_and_unknown_language(d):
-    """LANGUAGE=de: the menus and tool buttons read in German, and Help
+    """LANGUAGE=de: the menus, their hints and the tool buttons read in
+    German, and Help
     opens the German book. A language without a translation falls back to
     English."""
     nodes = start(d, "de")
@@ -153,6 +176,7 @@ def test_german_and_unknown_language(d):
     check(tool_buttons(nodes) == TOOL_BUTTONS_DE,
           "the German tool buttons read %r" % tool_buttons(nodes))
     check(picture_view(nodes)["name"] == "Bild", "the German picture view is not named Bild")
+    check_described(nodes, DESCRIBED_ITEMS_DE)
     d.xdotool("windowactivate", "--sync", d.main)
     d.menu_key("alt+h")  # &Hilfe
     d.choose("Return")
