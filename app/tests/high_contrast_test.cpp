@@ -93,13 +93,18 @@ TEST_F(HighContrast, MainWindowMenusAndStatusLineAreWhiteOnBlack) {
     EXPECT_EQ(shown.coloured, 0) << part->objectName().toStdString();
     EXPECT_TRUE(shown.whiteOnBlack) << part->objectName().toStdString();
   }
-  for (QMenu* menu : form.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+  int menus = 0;
+  for (const QAction* item : form.menuBar()->actions()) {
+    QMenu* menu = item->menu();
+    if (menu == nullptr) continue;
+    ++menus;
     menu->popup(form.mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     // The items' icons are pictures in colour; their texts are what is read.
     EXPECT_TRUE(Shown(*menu).whiteOnBlack) << menu->objectName().toStdString();
     menu->hide();
   }
+  EXPECT_GE(menus, 4);
 }
 
 }  // namespace
