@@ -75,6 +75,20 @@ void Fill(QPainter& painter, const QRegion& region, const QColor& color) {
   for (const QRect& r : region) painter.fillRect(r, color);
 }
 
+// `a` / `b` rounded down, also below zero (b > 0).
+int FloorDivide(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// How many times the picture enlarges a screen that shows `area` of it: the
+// largest whole factor by which `area` holds the screen's device pixels.
+int Enlargement(const TRect& area, const QScreen* screen) {
+  if (screen == nullptr) return 1;
+  const QSize device = screen->geometry().size() * screen->devicePixelRatio();
+  if (device.isEmpty()) return 1;
+  return std::max(1, std::min(area.Width() / device.width(), area.Height() / device.height()));
+}
+
 // `box` moved into `bounds` as far as it fits.
 QRect KeptInside(QRect box, const QRect& bounds) {
   box.moveLeft(std::clamp(box.left(), bounds.left(),
@@ -91,6 +105,7 @@ TRegionOverlay::TRegionOverlay(const TBitmapImage& desktop, TRect area, QScreen*
     : desktop_(desktop),
       area_(area),
       whole_(Rect(0, 0, desktop.Width(), desktop.Height())),
+      enlarged_(Enlargement(area, screen)),
       screen_(screen),
       drag_(drag),
       input_(input) {
@@ -211,8 +226,23 @@ TPoint TRegionOverlay::ToPicture(QPointF logical) const {
   // Half a thousandth absorbs the rounding of the logical position's
   // division by a fractional scale.
   const QPointF device = logical * devicePixelRatioF();
-  return {area_.left + static_cast<int>(std::floor(device.x() + 5e-4)),
-          area_.top + static_cast<int>(std::floor(device.y() + 5e-4))};
+  return {area_.left + static_cast<int>(std::floor(device.x() + 5e-4)) * enlarged_,
+          area_.top + static_cast<int>(std::floor(device.y() + 5e-4)) * enlarged_};
+}
+
+QRect TRegionOverlay::Bounds() const {
+  return ToWindow(area_);
+}
+
+QPoint TRegionOverlay::ToWindow(TPoint at) const {
+  return {FloorDivide(at.x - area_.left, enlarged_), FloorDivide(at.y - area_.top, enlarged_)};
+}
+
+QRect TRegionOverlay::ToWindow(const TRect& picture) const {
+  const QPoint first = ToWindow(TPoint{picture.left, picture.top});
+  const QPoint end =
+      ToWindow(TPoint{picture.right + enlarged_ - 1, picture.bottom + enlarged_ - 1});
+  return {first, QSize(end.x() - first.x(), end.y() - first.y())};
 }
 
 TRegionOverlay::TLayout TRegionOverlay::Layout() const {
@@ -223,15 +253,14 @@ TRegionOverlay::TLayout TRegionOverlay::Layout() const {
   TLayout layout;
 
   if (const std::optional<TRect> chosen = drag_.Shown()) {
-    const QRect selection(chosen->left - area_.left, chosen->top - area_.top, chosen->Width(),
-                          chosen->Height());
+    const QRect selection = ToWindow(*chosen);
     layout.selection = selection;
     // The size sits below the selection's outline, against its right edge,
     // in the window that holds that corner; above it where there is no room
     // below, inside it where there is none above either.
     const QPoint corner = selection.bottomRight();
     if (bounds.contains(corner)) {
-      const QSize text = metrics.size(0, SizeText(selection));
+      const QSize text = metrics.size(0, SizeText(*chosen));
       QRect box(0, 0, static_cast<int>(std::ceil((text.width() + 10) * ratio)),
                 static_cast<int>(std::ceil((text.height() + 4) * ratio)));
       const int gap = 2 * line + static_cast<int>(4 * ratio);
@@ -243,7 +272,7 @@ TRegionOverlay::TLayout TRegionOverlay::Layout() const {
   }
 
   const TPoint at = drag_.Pointer();
-  const QPoint pointer(at.x - area_.left, at.y - area_.top);
+  const QPoint pointer = ToWindow(at);
   // A pointer on the edge between two screens belongs to the one right of
   // or below it; on the picture's own far edge, to the screen there.
   const bool here = pointer.x() >= 0 && pointer.y() >= 0 &&
@@ -311,8 +340,8 @@ QRegion TRegionOverlay::Decorations(const TLayout& layout) const {
   QRegion region;
   if (layout.selection) region += Ring(*layout.selection, 2 * line);
   if (layout.pointer) {
-    region += QRect(layout.pointer->x(), 0, line, area_.Height());
-    region += QRect(0, layout.pointer->y(), area_.Width(), line);
+    region += QRect(layout.pointer->x(), 0, line, Bounds().height());
+    region += QRect(0, layout.pointer->y(), Bounds().width(), line);
   }
   region += layout.magnifier;
   region += layout.size;
@@ -340,8 +369,8 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   if (layout.selection) outside -= *layout.selection;
   Fill(painter, outside, kDim);
   if (layout.pointer) {
-    QRegion crosshair = QRegion(layout.pointer->x(), 0, line, area_.Height()) +
-                        QRegion(0, layout.pointer->y(), area_.Width(), line);
+    QRegion crosshair = QRegion(layout.pointer->x(), 0, line, Bounds().height()) +
+                        QRegion(0, layout.pointer->y(), Bounds().width(), line);
     if (layout.selection) crosshair -= *layout.selection;
     Fill(painter, crosshair.intersected(dirty), kCrosshair);
   }
@@ -352,8 +381,8 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   painter.restore();
 
   if (!layout.hint.isEmpty()) PaintText(painter, layout.hint, Hint());
-  if (!layout.size.isEmpty() && layout.selection)
-    PaintText(painter, layout.size, SizeText(*layout.selection));
+  const std::optional<TRect> chosen = drag_.Shown();
+  if (!layout.size.isEmpty() && chosen) PaintText(painter, layout.size, SizeText(*chosen));
   if (layout.pointer) PaintMagnifier(painter, layout);
 }
 
@@ -393,7 +422,7 @@ void TRegionOverlay::PaintPicture(QPainter& painter, const QRect& part) {
   constexpr int kStripRows = 16;
   if (part.isEmpty()) return;
   if (strip_.width() < part.width())
-    strip_ = QImage(area_.Width(), kStripRows, QImage::Format_RGB32);
+    strip_ = QImage(Bounds().width(), kStripRows, QImage::Format_RGB32);
   for (int top = part.top(); top <= part.bottom(); top += kStripRows) {
     const int rows = std::min(kStripRows, part.bottom() + 1 - top);
     for (int r = 0; r < rows; ++r) {
@@ -407,20 +436,21 @@ void TRegionOverlay::PaintPicture(QPainter& painter, const QRect& part) {
   }
 }
 
-// `width` pixels from (x, y) of this window's part of the picture as
-// 0x00RRGGBB.
+// What the `width` device pixels from (x, y) of this window show, as
+// 0x00RRGGBB: the picture's pixels, or of an enlarged screen the top-left
+// pixel of each block.
 void TRegionOverlay::DecodeRow(int x, int y, int width, std::uint32_t* out) const {
   const TDeviceFormat& format = desktop_.Format();
-  const std::uint8_t* row = desktop_.Row(area_.top + y);
-  const int left = area_.left + x;
-  if (format.bitsPerPixel >= 8) {
+  const std::uint8_t* row = desktop_.Row(area_.top + y * enlarged_);
+  const int left = area_.left + x * enlarged_;
+  if (format.bitsPerPixel >= 8 && enlarged_ == 1) {
     kapto::DecodeRow(format, row + static_cast<std::size_t>(left) * (format.bitsPerPixel / 8),
                      width, out);
     return;
   }
   std::vector<std::uint32_t> whole(static_cast<std::size_t>(desktop_.Width()));
   kapto::DecodeRow(format, row, desktop_.Width(), whole.data());
-  std::copy_n(whole.begin() + left, width, out);
+  for (int i = 0; i < width; ++i) out[i] = whole[static_cast<std::size_t>(left + i * enlarged_)];
 }
 
 void TRegionOverlay::PaintText(QPainter& painter, const QRect& box, const QString& text) const {
@@ -433,8 +463,8 @@ void TRegionOverlay::PaintText(QPainter& painter, const QRect& box, const QStrin
   painter.drawText(ToLogicalF(box, ratio), Qt::AlignCenter, text);
 }
 
-QString TRegionOverlay::SizeText(const QRect& selection) const {
-  return QString("%1 \u00d7 %2").arg(selection.width()).arg(selection.height());
+QString TRegionOverlay::SizeText(const TRect& chosen) const {
+  return QString("%1 \u00d7 %2").arg(chosen.Width()).arg(chosen.Height());
 }
 
 QString TRegionOverlay::PositionText() const {

@@ -2,6 +2,11 @@
 // frozen picture at one picture pixel per device pixel, the selection, a
 // crosshair at the pointer, the selection's size and a magnifier.
 //
+// Where the frozen picture holds the screen enlarged (a screen of scale 1
+// beside one of scale 2 is in it at 2x2 picture pixels per device pixel),
+// the window shows every such block as the one device pixel it was, and a
+// device pixel the user points at is its block's top-left picture pixel.
+//
 // Everything is laid out and drawn in device pixels, whatever the screen's
 // scale; only text is set in Qt's logical pixels, to stay readable. Nothing
 // is drawn over the selected pixels but the magnifier and the size when
@@ -74,17 +79,23 @@ class TRegionOverlay final : public QWidget {
   QRegion Decorations(const TLayout& layout) const;
   void PaintMagnifier(QPainter& painter, const TLayout& layout) const;
   void PaintText(QPainter& painter, const QRect& box, const QString& text) const;
-  QString SizeText(const QRect& selection) const;
+  QString SizeText(const TRect& chosen) const;
   QString PositionText() const;
   void PaintPicture(QPainter& painter, const QRect& part);
   void DecodeRow(int x, int y, int width, std::uint32_t* out) const;
-  QRect Bounds() const { return {0, 0, area_.Width(), area_.Height()}; }
+  // This window's device pixels that show the picture.
+  QRect Bounds() const;
   TPoint ToPicture(QPointF logical) const;
+  // The device pixel that shows picture pixel `at`, and the device pixels
+  // that show any of `picture`.
+  QPoint ToWindow(TPoint at) const;
+  QRect ToWindow(const TRect& picture) const;
   void TakeKeyboard();
 
   const TBitmapImage& desktop_;
   TRect area_;
   TRect whole_;
+  int enlarged_;  // picture pixels per device pixel, across and down
   QImage strip_;  // a few rows of the picture on their way to the screen
   QScreen* screen_;
   const TRegionDrag& drag_;

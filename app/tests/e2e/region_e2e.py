@@ -2,7 +2,8 @@
 """End-to-end tests of the region selection on real desktops: through a
 driver that shows it over a known picture (kapto_region_driver), on Xvfb
 with and without a window manager and on headless sway at scale 1 and 2;
-and through `kapto --region`, on Xvfb and on sway at scale 2.
+and through `kapto --region`, on Xvfb, on sway at scale 2 and on two sway
+outputs of scales 1 and 2.
 
     region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] TEST
 
@@ -410,6 +411,55 @@ def test_wayland_scale_2(args):
         c = Cases(desk)
         c.drag_and_return((14, 16), (150, 110))
         c.keyboard((100, 80))
+    return desk, run
+
+
+def test_wayland_command_mixed_scales(args):
+    """A screen of scale 1 beside one of scale 2: the frozen picture holds
+    the first enlarged 2x2, yet its overlay shows its own pixels one to one
+    (not a corner of the enlarged picture), and a drag there takes the
+    enlarged pixels of what it covered."""
+    desk = WaylandDesk(args.driver, args.pointer, scale=1, backdrop=True)
+    second, second_size = "HEADLESS-2", (640, 480)  # logical pixels, beside the first
+
+    def run():
+        s = desk.s
+        s.command("create_output")
+        s.command("output %s mode %dx%d position %d 0 scale 2 bg #205080 solid_color"
+                  % ((second,) + tuple(2 * v for v in second_size) + (desk.size[0],)))
+        s.span_pointer((desk.size[0] + second_size[0], desk.size[1]))
+        first = os.path.join(desk.root, "first.png")
+        # The first output draws its backdrop anew once the layout changed.
+        wait_for("the first output's backdrop", lambda: s.run(
+            ["grim", "-o", "HEADLESS-1", first]) is not None and s.same_image(first, s.backdrop))
+        rect = (600, 400, 300, 220)  # device pixels of the first screen, its lower right
+        before = desk.pixels(first, rect)
+
+        def shown_one_to_one():
+            now = os.path.join(desk.root, "shown-%d.png" % len(os.listdir(desk.root)))
+            s.run(["grim", "-o", "HEADLESS-1", now])
+            return desk.pixels(now, rect) == before
+
+        out = os.path.join(desk.root, "mixed.png")
+        process = desk.start([args.kapto, "--region", "--output", out])
+        try:
+            wait_for("an overlay on each screen",
+                     lambda: process.poll() is not None or
+                     len([n for n, _ in s.views() if n.get("name") == TITLE]) == 2)
+            desk.drag(rect[:2], (rect[0] + rect[2], rect[1] + rect[3]))
+            wait_for("the selection shown one to one", shown_one_to_one)
+            desk.key("Return")
+            _, err = process.communicate(timeout=60)
+        except BaseException:
+            process.kill()
+            process.communicate()
+            raise
+        check(process.returncode == 0, "kapto --region ended with status %d: %r"
+              % (process.returncode, err))
+        doubled = s.run(["convert", first, "-crop", "%dx%d+%d+%d" % (rect[2:] + rect[:2]),
+                         "+repage", "-sample", "200%", "-depth", "8", "rgb:-"], binary=True)
+        check(desk.pixels(out, None) == doubled,
+              "the picture is not the dragged pixels enlarged as the screens are composed")
     return desk, run
 
 

@@ -350,6 +350,16 @@ class WaylandSession(DesktopBase):
             if self._pointer.stdout.readline().strip() != b"ok":
                 raise Failure("the virtual pointer failed at %r" % c)
 
+    def span_pointer(self, size):
+        """Makes the virtual pointer's moves span `size` (w, h), the layout's
+        logical size after an output was added: sway maps them onto the
+        whole layout. The pointer in use is ended; the next move starts one."""
+        self.size = size
+        if self._pointer is not None:
+            self._pointer.stdin.close()
+            self._pointer.wait(10)
+            self._pointer = None
+
     def click(self, x, y, button=1):
         self.pointer("move %d %d" % (x, y), "click %d" % button)
 
