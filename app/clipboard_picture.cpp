@@ -38,12 +38,13 @@ const TFormat* FormatOf(const QString& mimeType) {
 }
 
 // A stream that grows a QByteArray: what the clipboard hands out, with no
-// copy after the encoder.
+// copy after the encoder. Each write goes to `piece` too, when given.
 class TByteArrayStream final : public TStream {
  public:
   std::size_t Read(void*, std::size_t) override { return 0; }
   std::size_t Write(const void* buffer, std::size_t count) override {
     bytes.append(static_cast<const char*>(buffer), static_cast<qsizetype>(count));
+    if (piece) piece(static_cast<const char*>(buffer), count);
     return count;
   }
   std::int64_t Position() const override { return bytes.size(); }
@@ -51,10 +52,13 @@ class TByteArrayStream final : public TStream {
   std::int64_t Size() const override { return bytes.size(); }
 
   QByteArray bytes;
+  TClipboardPicture::TPieceSink piece;
 };
 
-QByteArray Encode(const TBitmap& bitmap, TEncoding encoding) {
+QByteArray Encode(const TBitmap& bitmap, TEncoding encoding,
+                  const TClipboardPicture::TPieceSink& piece = {}) {
   TByteArrayStream stream;
+  stream.piece = piece;
   if (encoding == TEncoding::PNG)
     CompressPNG(&bitmap, stream);
   else
@@ -94,6 +98,16 @@ QByteArray TClipboardPicture::BMP() {
     state_->Keep(TEncoding::BMP, bytes);
   }
   return bytes;
+}
+
+bool TClipboardPicture::HasPNG() const {
+  return !state_->Encoded(TEncoding::PNG).isEmpty();
+}
+
+std::function<void(const TClipboardPicture::TPieceSink&)> TClipboardPicture::PNGEncoding() const {
+  return [state = state_](const TPieceSink& piece) {
+    state->Keep(TEncoding::PNG, Encode(state->bitmap, TEncoding::PNG, piece));
+  };
 }
 
 QStringList TClipboardPicture::formats() const {

@@ -6,6 +6,8 @@
 
 #include <QMimeData>
 #include <QStringList>
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
@@ -29,6 +31,17 @@ class TClipboardPicture final : public QMimeData {
   // The picture as a BMP file, encoded now when it was not yet: to hand
   // to another process.
   QByteArray BMP();
+
+  // Whether the PNG file was made already (a request for it is answered at
+  // once).
+  bool HasPNG() const;
+
+  // The PNG encoding, to run on another thread for a paste that sends the
+  // file while it is being made: each piece goes to `piece` as the encoder
+  // writes it, and the whole file is kept for later requests. It holds the
+  // picture while it runs. Raises what the encoder raises.
+  using TPieceSink = std::function<void(const char* data, std::size_t size)>;
+  std::function<void(const TPieceSink& piece)> PNGEncoding() const;
 
  protected:
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <exception>
 
+#include "app/streamed_png_paste.h"
 #include "platform/x11/clipboard_manager.h"
 
 namespace kapto {
@@ -21,6 +22,10 @@ bool ManagerTakesIt() {
 }
 
 }  // namespace
+
+TServedClipboard::TServedClipboard() : streamed_(std::make_unique<TStreamedPngPaste>(*this)) {}
+
+TServedClipboard::~TServedClipboard() = default;
 
 bool TServedClipboard::CanBeTakenOver() {
   return QGuiApplication::platformName() == "xcb";

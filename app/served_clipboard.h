@@ -5,14 +5,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/clipboard_picture.h"
 #include "platform/window_system.h"
 
 namespace kapto {
 
+class TStreamedPngPaste;
+
 class TServedClipboard final : public TClipboard {
  public:
+  TServedClipboard();
+  ~TServedClipboard() override;
+
   void AssignBitmap(const TBitmap& bitmap) override;
 
   // The picture this process has on the clipboard, or null when another
@@ -31,6 +37,9 @@ class TServedClipboard final : public TClipboard {
   // application ends); otherwise runs the event loop until another program
   // owns the clipboard. `serving` runs before the wait.
   void KeepAfterExit(const std::function<void()>& serving);
+
+ private:
+  std::unique_ptr<TStreamedPngPaste> streamed_;  // X11's pastes of the PNG file
 };
 
 }  // namespace kapto

@@ -262,8 +262,8 @@ def test_copy_without_the_outline(d, tool):
 
 def test_window_goes_on_while_served(d, tool):
     """A 4K picture pasted: the window repaints a zoom step while the PNG is
-    still being made (before the paste's answer starts), and the paste
-    brings the whole picture."""
+    still being made and sent (before the paste's last byte arrives), and
+    the paste brings the whole picture."""
     d.start_kapto()
     picture = capture_and_copy(d)
     check(d.run(["identify", "-format", "%wx%h", picture]).strip() == "3840x2160",
@@ -283,10 +283,10 @@ def test_window_goes_on_while_served(d, tool):
         paste.wait("done", timeout=120)
         check(paste.process.wait() == 0, "the paste failed")
         check(same_picture(d, picture, out), "the pasted picture is not the copied one")
-        asked, first = paste.said("asked"), paste.said("first")
-        print("round %d: the zoom step drawn %.0f ms after the request, the answer started"
-              " after %.0f ms" % (attempt, (repainted - asked) * 1000, (first - asked) * 1000))
-        if repainted < first:
+        asked, done = paste.said("asked"), paste.said("done")
+        print("round %d: the zoom step drawn %.0f ms after the request, the last byte came"
+              " after %.0f ms" % (attempt, (repainted - asked) * 1000, (done - asked) * 1000))
+        if repainted < done:
             return
     # The PNG came before a repaint could show, every round. A window blocked
     # by the encoder looks the same as a free one whose encoder simply beats

@@ -1,0 +1,43 @@
+// A paste of the picture as PNG on X11, sent while it is being encoded: the
+// file goes to the pasting program in pieces (X11's incremental transfer)
+// as the encoder makes them on a thread of its own, so the paste ends soon
+// after the encoder does instead of a whole transfer later. Every other
+// request, and a PNG file made already, is left to Qt's clipboard.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace kapto {
+
+class TServedClipboard;
+struct TStreamedTransfer;
+
+class TStreamedPngPaste final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  // Watches the X events for requests of `clipboard`'s picture; does
+  // nothing off X11. `clipboard` must outlive this.
+  explicit TStreamedPngPaste(const TServedClipboard& clipboard);
+  ~TStreamedPngPaste() override;
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  bool Requested(const void* request);
+  void Append(std::uint64_t id, const QByteArray& piece);
+  void End(std::uint64_t id);
+  void DropStalled();
+
+  const TServedClipboard& clipboard_;
+  struct TAtoms;
+  std::unique_ptr<TAtoms> atoms_;  // null off X11
+  std::map<std::uint64_t, std::unique_ptr<TStreamedTransfer>> transfers_;
+  std::uint64_t next_ = 0;
+  QTimer stalled_;
+};
+
+}  // namespace kapto

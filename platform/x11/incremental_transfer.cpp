@@ -1,0 +1,91 @@
+#include "platform/x11/incremental_transfer.h"
+
+#include <algorithm>
+
+#include "platform/x11/xcb_connection.h"
+
+namespace kapto {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+// Writes `size` bytes as `target` into the requestor's property; false when
+// the server refused (the requestor's window is gone).
+bool WriteProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                   xcb_atom_t type, std::uint8_t format, std::uint32_t count, const void* data) {
+  const TXcbReply<xcb_generic_error_t> error(xcb_request_check(
+      connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, property,
+                                              type, format, count, data)));
+  return error == nullptr;
+}
+
+}  // namespace
+
+TIncrementalTransfer::TIncrementalTransfer(xcb_connection_t* connection,
+                                           const xcb_selection_request_event_t& request,
+                                           xcb_atom_t incr)
+    : connection_(connection),
+      requestor_(request.requestor),
+      property_(request.property),
+      target_(request.target),
+      largestPiece_(
+          std::min<std::size_t>(kMegabyte, xcb_get_maximum_request_length(connection) * 4 -
+                                               sizeof(xcb_change_property_request_t) - 4)) {
+  // The requestor's property events first, so that its deletion of the
+  // announcement is seen.
+  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection_, requestor_, XCB_CW_EVENT_MASK, &events);
+  // The announcement holds a lower bound of the size: none is known yet.
+  const std::uint32_t atLeast = 0;
+  if (!WriteProperty(connection_, requestor_, property_, incr, 32, 1, &atLeast)) {
+    done_ = true;
+    return;
+  }
+  xcb_selection_notify_event_t notify{};
+  notify.response_type = XCB_SELECTION_NOTIFY;
+  notify.time = request.time;
+  notify.requestor = request.requestor;
+  notify.selection = request.selection;
+  notify.target = request.target;
+  notify.property = request.property;
+  xcb_send_event(connection_, 0, requestor_, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&notify));
+  xcb_flush(connection_);
+}
+
+void TIncrementalTransfer::Append(const char* data, std::size_t size) {
+  pending_.insert(pending_.end(), data, data + size);
+  if (asked_) SendPiece();
+}
+
+void TIncrementalTransfer::End() {
+  ended_ = true;
+  if (asked_) SendPiece();
+}
+
+bool TIncrementalTransfer::PropertyChanged(const xcb_property_notify_event_t& event) {
+  if (event.window != requestor_ || event.atom != property_) return false;
+  if (event.state == XCB_PROPERTY_DELETE && !done_) {
+    asked_ = true;
+    SendPiece();
+  }
+  return true;
+}
+
+// One piece of what is pending, or the empty one once everything went.
+// Nothing is sent while the piece would be empty and more is to come.
+void TIncrementalTransfer::SendPiece() {
+  if (done_ || (pending_.empty() && !ended_)) return;
+  const std::size_t size = std::min(pending_.size(), largestPiece_);
+  if (!WriteProperty(connection_, requestor_, property_, target_, 8,
+                     static_cast<std::uint32_t>(size), pending_.data())) {
+    done_ = true;
+    return;
+  }
+  xcb_flush(connection_);
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(size));
+  asked_ = false;
+  if (size == 0) done_ = true;
+}
+
+}  // namespace kapto
