@@ -93,11 +93,7 @@ TClipboardPicture::~TClipboardPicture() = default;
 
 QByteArray TClipboardPicture::BMP() {
   QByteArray bytes = state_->Encoded(TEncoding::BMP);
-  if (bytes.isEmpty()) {
-    bytes = Encode(state_->bitmap, TEncoding::BMP);
-    state_->Keep(TEncoding::BMP, bytes);
-  }
-  return bytes;
+  return bytes.isEmpty() ? Encode(state_->bitmap, TEncoding::BMP) : bytes;
 }
 
 bool TClipboardPicture::HasPNG() const {
@@ -150,7 +146,11 @@ QVariant TClipboardPicture::retrieveData(const QString& mimeType, QMetaType) con
   encoder.join();
   // A failed encoding offers nothing: the pasting program reports it.
   if (failure) return {};
-  state->Keep(format->encoding, bytes);
+  // The PNG file is kept for the next paste: slow to make, and a tenth of
+  // the picture's size. A BMP file is quick to make and as large as the
+  // picture: kept, it would double what a Kapto serving the clipboard in
+  // the background holds.
+  if (format->encoding == TEncoding::PNG) state->Keep(format->encoding, bytes);
   return bytes;
 }
 
