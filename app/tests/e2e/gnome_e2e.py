@@ -10,10 +10,11 @@ the test that leaves GNOME's permission dialog unanswered.
 
 import argparse
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gnome_desktop import FOCUSED_APP_MENU, Failure, GnomeDesktop, wait_for  # noqa: E402
+from gnome_desktop import FOCUSED_APP_MENU, SCREEN, Failure, GnomeDesktop, wait_for  # noqa: E402,E501
 
 NO_ANSWER_MS = 3000
 
@@ -93,6 +94,31 @@ def test_refused_permission_is_reported(kapto):
 def test_unanswered_permission_dialog_is_reported(kapto):
     refused_or_unanswered(kapto, None, "The desktop did not answer the screenshot request "
                           "within 3 seconds.", KAPTO_PORTAL_TIMEOUT_MS=str(NO_ANSWER_MS))
+
+
+def test_copy_outlives_the_window(kapto):
+    """Capture, Ctrl+C, File > Exit: the window goes, the picture stays
+    pasteable as it was copied, and kapto's process ends once another
+    program copies."""
+    with GnomeDesktop(permission="yes") as d:
+        d.start_kapto(kapto)
+        capture_desktop(d)
+        copied = copied_picture(d)
+        d.key("Alt_L+f", "Up", "Return")  # File > Exit, the menu's last item
+        # The screen below the top bar (whose clock may turn) as before kapto.
+        below_top_bar = (0, 0, SCREEN[0], 32)
+        wait_for("kapto's window gone", lambda: d.same_pictures(
+            d.screenshot(os.path.join(d.root, "closed.png")),
+            os.path.join(d.root, "before-kapto.png"), below_top_bar), timeout=30)
+        after = os.path.join(d.root, "after.png")
+        with open(after, "wb") as f:
+            f.write(d.clipboard("image/png"))
+        check(d.same_pictures(copied, after), "the picture pasted after exit is not the copied one")
+        d._start(["wl-copy", "--foreground", "another program's text"])
+        try:
+            d.kapto.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("kapto still runs after another program copied")
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
