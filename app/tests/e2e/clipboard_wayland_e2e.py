@@ -24,8 +24,9 @@ def ended(process, timeout=10):
 
 
 def test_outlives_the_window(r):
-    """A second start shows the first window. Closing the window leaves no window and no tray item, and the process
-    serves exactly the copied picture until another program copies. A new
+    """A second start shows the first window. Closing the window leaves no
+    window and no tray item, and the process serves exactly the copied
+    picture until another program copies. A new
     start meanwhile is a new Kapto (it could not own the clipboard before
     the user's first input) and leaves the picture where it is. A command
     cannot put a capture on the clipboard here, and says so."""
