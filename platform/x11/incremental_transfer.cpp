@@ -54,8 +54,15 @@ TIncrementalTransfer::TIncrementalTransfer(xcb_connection_t* connection,
 }
 
 void TIncrementalTransfer::Append(const char* data, std::size_t size) {
+  // A requestor waiting with nothing pending gets a piece straight from
+  // `data`; only the rest waits.
+  if (asked_ && pending_.empty() && size > 0) {
+    const std::size_t now = std::min(size, largestPiece_);
+    Send(data, now);
+    data += now;
+    size -= now;
+  }
   pending_.insert(pending_.end(), data, data + size);
-  if (asked_) SendPiece();
 }
 
 void TIncrementalTransfer::End() {
@@ -77,14 +84,18 @@ bool TIncrementalTransfer::PropertyChanged(const xcb_property_notify_event_t& ev
 void TIncrementalTransfer::SendPiece() {
   if (done_ || (pending_.empty() && !ended_)) return;
   const std::size_t size = std::min(pending_.size(), largestPiece_);
+  Send(pending_.data(), size);
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+void TIncrementalTransfer::Send(const char* data, std::size_t size) {
+  asked_ = false;
   if (!WriteProperty(connection_, requestor_, property_, target_, 8,
-                     static_cast<std::uint32_t>(size), pending_.data())) {
+                     static_cast<std::uint32_t>(size), data)) {
     done_ = true;
     return;
   }
   xcb_flush(connection_);
-  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(size));
-  asked_ = false;
   if (size == 0) done_ = true;
 }
 

@@ -34,6 +34,8 @@ class TIncrementalTransfer {
 
  private:
   void SendPiece();
+  // Writes one piece (the empty one ends the transfer).
+  void Send(const char* data, std::size_t size);
 
   xcb_connection_t* connection_;
   xcb_window_t requestor_;
