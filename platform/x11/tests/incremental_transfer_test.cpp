@@ -66,9 +66,10 @@ class TRequestor {
     return !finished;
   }
 
+  // Destroys the window; returns once the server has.
   void Leave() {
-    xcb_destroy_window(connection_.get(), window_);
-    xcb_flush(connection_.get());
+    xcb_connection_t* c = connection_.get();
+    CheckRequest(c, xcb_destroy_window_checked(c, window_), "destroy the requestor's window");
   }
 
   std::string received;
