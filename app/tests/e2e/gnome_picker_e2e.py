@@ -22,8 +22,6 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gi.repository import GLib  # noqa: E402
-
 from gnome_desktop import Failure, GnomeDesktop, wait_for  # noqa: E402
 
 TARGET_COLOUR = (0x30, 0x70, 0xb0)
@@ -68,39 +66,11 @@ class Picker:
         self.d = d
         self.reports = 0  # error reports kapto wrote so far
 
-    def pointer(self, method, signature, args):
-        self.d.call("org.gnome.Mutter.RemoteDesktop", self.d._remote_session(),
-                    "org.gnome.Mutter.RemoteDesktop.Session", method,
-                    GLib.Variant(signature, args))
-
-    def pointer_move(self, x, y):
-        """Moves mutter's virtual pointer to (x, y), from the top left
-        corner where it is pushed first."""
-        self.pointer("NotifyPointerMotionRelative", "(dd)", (-100000.0, -100000.0))
-        self.pointer("NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
-
-    def pointer_button(self, down):
-        self.pointer("NotifyPointerButton", "(ib)", (0x110, down))  # BTN_LEFT
-        time.sleep(0.05)
-
-    def pointer_click(self, x, y):
-        self.pointer_move(x, y)
-        self.pointer_button(True)
-        self.pointer_button(False)
-
-    def pointer_drag(self, start, end):
-        self.pointer_move(*start)
-        self.pointer_button(True)
-        self.pointer("NotifyPointerMotionRelative", "(dd)",
-                     (float(end[0] - start[0]), float(end[1] - start[1])))
-        time.sleep(0.05)
-        self.pointer_button(False)
-
     def click_until(self, place, what, done):
         """Clicks at `place` until done(screenshot) holds: a dialog just
         shown may not take the first click yet."""
         def clicked():
-            self.pointer_click(*place)
+            self.d.pointer_click(*place)
             try:
                 return wait_for(what, lambda: done(self.d.screenshot(
                     os.path.join(self.d.root, "clicked.png"))), timeout=3, interval=0.2)
@@ -262,7 +232,7 @@ def refusal_can_be_copied(p):
     def drag():
         # Again when nothing is selected: a box just shown may not take the
         # first drag yet.
-        p.pointer_drag((icon[0] + 44, icon[1] + 25), (icon[0] + 400, icon[1] + 82))
+        p.d.pointer_drag((icon[0] + 44, icon[1] + 25), (icon[0] + 400, icon[1] + 82))
         try:
             return wait_for("a selection", lambda: p.d.run(
                 ["wl-paste", "--primary", "--no-newline"], check=False), timeout=3)
