@@ -5,7 +5,8 @@ headless GNOME Shell (see gnome_desktop.py). The cases share one desktop,
 in turn, each starting once kapto is back from the one before:
 
 - a window taken "with the window border" is the window, not its shadow;
-- Cancel in the picker brings kapto back without an error report;
+- Cancel in the picker brings kapto back without an error report, and
+  ends `kapto --window` from the command line with status 3;
 - the message of a refused permission can be selected and copied;
 - a portal that leaves the bus while its picker is open is said at once.
 
@@ -62,8 +63,9 @@ def check(condition, message):
 
 
 class Picker:
-    def __init__(self, d):
+    def __init__(self, d, binary):
         self.d = d
+        self.binary = binary  # kapto, for a run of its own from the command line
         self.reports = 0  # error reports kapto wrote so far
 
     def click_until(self, place, what, done):
@@ -208,6 +210,31 @@ def cancel_is_quiet(p):
     check(p.new_report() is None, "an error report followed the cancel")
 
 
+def command_line_cancel_ends_with_3(p):
+    """`kapto --window --output FILE` and Cancel in the picker: status 3
+    (cancelled by the user), one line on standard error, no file."""
+    out = os.path.join(p.d.root, "cancelled.png")
+    run = subprocess.Popen([p.binary, "--window", "--output", out], env=p.d.env,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        wait_for("the portal's picker", lambda: run.poll() is not None or picker_shown(
+            p.d.screenshot(os.path.join(p.d.root, "picker.png"))), timeout=30)
+        check(run.poll() is None, "kapto ended before the picker was shown")
+        p.d.steady_screen(os.path.join(p.d.root, "picker.png"))
+        p.click_until(CANCEL, "the picker gone",
+                      lambda shot: pixel(shot, *PICKER_BODY) != PICKER_WHITE)
+        stdout, stderr = run.communicate(timeout=60)
+    except BaseException:
+        run.kill()
+        run.communicate()
+        raise
+    err = stderr.decode(errors="replace")
+    check(run.returncode == 3, "status %d, not 3: %r" % (run.returncode, err))
+    check(stdout == b"" and len(err.splitlines()) == 1 and err.endswith("\n"),
+          "not one line on standard error: %r %r" % (stdout, err))
+    check(not os.path.exists(out), "a cancelled capture wrote %s" % out)
+
+
 def refusal_can_be_copied(p):
     """The permission refused: the command the error report gives can be
     selected with the mouse, and so copied."""
@@ -256,8 +283,9 @@ def portal_leaving_is_said(p):
     check(p.d.kapto.poll() is None, "kapto ended")
 
 
-CASES = {case.__name__: case for case in (window_without_its_shadow, cancel_is_quiet,
-                                         refusal_can_be_copied, portal_leaving_is_said)}
+CASES = {case.__name__: case for case in (
+    window_without_its_shadow, cancel_is_quiet, command_line_cancel_ends_with_3,
+    refusal_can_be_copied, portal_leaving_is_said)}
 
 
 def main():
@@ -276,7 +304,7 @@ def main():
         wait_for("the target window", lambda: target.poll() is None and not d.same_pictures(
             empty, d.screenshot(os.path.join(d.root, "target.png"))))
         d.start_kapto(os.path.abspath(args.kapto))
-        p = Picker(d)
+        p = Picker(d, os.path.abspath(args.kapto))
         failed = []
         # Each case is tried even when one before it failed, so that a report
         # names every one that fails.
