@@ -282,6 +282,10 @@ class Command:
 
         def act():
             self.desk.drag(start, end)
+            # The selection shows the screen as it was: the drag has landed,
+            # and each screen's overlay shows that screen's part.
+            wait_for("the selection shown as the screen was",
+                     lambda: self.desk.screen(rect) == before)
             self.desk.key("Return")
         status, err, out = self.run(act)
         check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
