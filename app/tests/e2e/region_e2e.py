@@ -2,8 +2,8 @@
 """End-to-end tests of the region selection on real desktops: through a
 driver that shows it over a known picture (kapto_region_driver), on Xvfb
 with and without a window manager and on headless sway at scale 1 and 2;
-and through `kapto --region`, on Xvfb, on sway at scale 2 and on two sway
-outputs of scales 1 and 2.
+and through `kapto --region`, on Xvfb, on two monitors of one Xorg screen,
+on sway at scale 2 and on two sway outputs of scales 1 and 2.
 
     region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] TEST
 
@@ -19,7 +19,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Desktop  # noqa: E402
+from harness import Desktop, TwoMonitors  # noqa: E402
 from waiting import Failure, wait_for  # noqa: E402
 from wayland_session import WaylandSession, make_pattern  # noqa: E402
 
@@ -84,6 +84,30 @@ class XDesk:
 
     def logs(self):
         return self.d.logs()
+
+
+class TwoMonitorDesk(XDesk):
+    """One Xorg screen split into two monitors of 800x600 side by side
+    (harness.TwoMonitors), without a window manager: an overlay each."""
+    MONITORS = [(0, 0, 800, 600), (800, 0, 800, 600)]
+
+    def __init__(self, kapto):
+        self.driver = None
+        self.d = TwoMonitors(kapto, tray=False, wm=False)
+        self.root = self.d.root
+        self.size = (1600, 600)
+
+    def wait_overlay(self, process):
+        def shown():
+            windows = self.d.search("--name", "^%s$" % TITLE)
+            focus = self.d.run(["xdotool", "getwindowfocus"], check=False).strip()
+            if len(windows) < 2 or focus not in [str(w) for w in windows]:
+                return None
+            return sorted(self.d.outer(w) for w in windows)
+        placed = wait_for("an overlay on each monitor, one with the focus",
+                          lambda: process.poll() is not None or shown())
+        check(process.poll() is not None or placed == self.MONITORS,
+              "the overlays cover %s, not the monitors %s" % (placed, self.MONITORS))
 
 
 class WaylandDesk:
@@ -357,6 +381,17 @@ def test_x11_command(args):
         c.drag_and_return((97, 101), (431, 333))
         c.escape()
         region_from_the_menu(desk)
+    return desk, run
+
+
+def test_x11_command_two_monitors(args):
+    """An overlay on each monitor; the drag crosses from one to the other."""
+    desk = TwoMonitorDesk(args.kapto)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((611, 203), (1013, 447))
+        c.escape()
     return desk, run
 
 
