@@ -7,6 +7,7 @@
 //                       key:alt+e, key:ctrl+c, key:return, key:right
 //   move:X,Y            pointer to X,Y of the output
 //   click               left button press and release
+//   down, up            left button press, release (a drag between moves)
 #include <linux/input-event-codes.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
       wl_display_roundtrip(display);
       usleep(50000);
       org_kde_kwin_fake_input_button(input, BTN_LEFT, 0);
+    } else if (strcmp(step, "down") == 0 || strcmp(step, "up") == 0) {
+      org_kde_kwin_fake_input_button(input, BTN_LEFT, strcmp(step, "down") == 0);
+      wl_display_roundtrip(display);
+      usleep(50000);  // as after a move: the program takes the button where the pointer is
     } else {
       fprintf(stderr, "kde_input: unknown step %s\n", step);
       return 1;

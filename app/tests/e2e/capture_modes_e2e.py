@@ -19,10 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN, Desktop, Failure, wait_for  # noqa: E402
-
-TWO_MONITORS_CONF = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                 "two_monitors_xorg.conf")
+from harness import SCREEN, Desktop, Failure, TwoMonitors, wait_for  # noqa: E402
 
 
 def check(condition, message):
@@ -292,46 +289,6 @@ def test_x11_window_items(d):
     with open(path, "wb") as f:
         f.write(d.clipboard("image/png", b"\x89PNG\r\n\x1a\n"))
     check(rgb(d, path, left_of_window) == changed, "the picture was taken before the change")
-
-
-class TwoMonitors(Desktop):
-    """Xorg with the dummy driver, its one screen split into two monitors
-    with xrandr (Xvfb ignores --setmonitor). The display number is the
-    first free one, found by the server itself (-displayfd)."""
-
-    def _start_x(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xorg", "-displayfd", str(write_end), "-config", TWO_MONITORS_CONF,
-             "-noreset", "-nolisten", "tcp", "-logfile", os.path.join(self.root, "Xorg.log")],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.processes.append(server)
-        number = b""
-        end = time.monotonic() + 60
-        while not number.endswith(b"\n"):
-            if time.monotonic() > end or server.poll() is not None:
-                raise Failure("Xorg did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("Xorg did not report its display")
-            number += chunk
-        os.close(read_end)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
-        self.run(["xrandr", "--setmonitor", "LEFT", "800/211x600/159+0+0", "DUMMY0"])
-        self.run(["xrandr", "--setmonitor", "RIGHT", "800/211x600/159+800+0", "none"])
-
-    def _start_backdrop(self):
-        """A picture per monitor in colours of its own, so that one monitor
-        taken for the other shows."""
-        for title, x, fg, bg in (("left", 0, "#1d3f8f", "#f4c430"),
-                                 ("right", 800, "#8f1d3f", "#30c4f4")):
-            self._start(["xlogo", "-geometry", "800x600+%d+0" % x, "-title",
-                         "kapto-backdrop-" + title, "-render", "-fg", fg, "-bg", bg])
-            window = self._wait_mapped("the backdrop", "--name", "^kapto-backdrop-%s$" % title)
-            wait_for("the backdrop in place",
-                     lambda: self.client_origin(window)[0] - x <= 1 and
-                     self.client_origin(window)[1] <= 1)
 
 
 def test_x11_two_monitors(d):

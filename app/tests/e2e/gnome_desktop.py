@@ -12,7 +12,7 @@ background is a plain colour or a given PNG picture.
 Read-back: GNOME Shell's own screenshot service, which answers only a
 caller that also owns one of a few names; on this private bus the desktop
 takes org.gnome.Screenshot for its own checks. Input: mutter's
-RemoteDesktop virtual keyboard. The portal's "screenshot" permission for
+RemoteDesktop virtual keyboard and pointer. The portal's "screenshot" permission for
 programs that are not sandboxed (application id "") can be set or removed.
 
 Needs python3-gi (run the tests with the system's python3).
@@ -284,6 +284,34 @@ class GnomeDesktop(DesktopBase):
                 self.call("org.gnome.Mutter.RemoteDesktop", session, iface, "NotifyKeyboardKeysym",
                           GLib.Variant("(ub)", (KEYSYMS.get(name, ord(name[0])), down)))
                 time.sleep(KEY_PACE)
+
+    def pointer_move(self, x, y):
+        """Moves mutter's virtual pointer to (x, y), from the top left
+        corner where it is pushed first."""
+        self._pointer("NotifyPointerMotionRelative", "(dd)", (-100000.0, -100000.0))
+        self._pointer("NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
+
+    def pointer_button(self, down):
+        self._pointer("NotifyPointerButton", "(ib)", (0x110, down))  # BTN_LEFT
+        time.sleep(0.05)
+
+    def pointer_click(self, x, y):
+        self.pointer_move(x, y)
+        self.pointer_button(True)
+        self.pointer_button(False)
+
+    def pointer_drag(self, start, end):
+        self.pointer_move(*start)
+        self.pointer_button(True)
+        self._pointer("NotifyPointerMotionRelative", "(dd)",
+                      (float(end[0] - start[0]), float(end[1] - start[1])))
+        time.sleep(0.05)
+        self.pointer_button(False)
+
+    def _pointer(self, method, signature, args):
+        self.call("org.gnome.Mutter.RemoteDesktop", self._remote_session(),
+                  "org.gnome.Mutter.RemoteDesktop.Session", method,
+                  GLib.Variant(signature, args))
 
     def _remote_session(self):
         if self._remote is None:

@@ -5,7 +5,8 @@ headless GNOME Shell (see gnome_desktop.py). The cases share one desktop,
 in turn, each starting once kapto is back from the one before:
 
 - a window taken "with the window border" is the window, not its shadow;
-- Cancel in the picker brings kapto back without an error report;
+- Cancel in the picker brings kapto back without an error report, and
+  ends `kapto --window` from the command line with status 3;
 - the message of a refused permission can be selected and copied;
 - a portal that leaves the bus while its picker is open is said at once.
 
@@ -22,8 +23,6 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gi.repository import GLib  # noqa: E402
-
 from gnome_desktop import Failure, GnomeDesktop, wait_for  # noqa: E402
 
 TARGET_COLOUR = (0x30, 0x70, 0xb0)
@@ -64,43 +63,16 @@ def check(condition, message):
 
 
 class Picker:
-    def __init__(self, d):
+    def __init__(self, d, binary):
         self.d = d
+        self.binary = binary  # kapto, for a run of its own from the command line
         self.reports = 0  # error reports kapto wrote so far
-
-    def pointer(self, method, signature, args):
-        self.d.call("org.gnome.Mutter.RemoteDesktop", self.d._remote_session(),
-                    "org.gnome.Mutter.RemoteDesktop.Session", method,
-                    GLib.Variant(signature, args))
-
-    def pointer_move(self, x, y):
-        """Moves mutter's virtual pointer to (x, y), from the top left
-        corner where it is pushed first."""
-        self.pointer("NotifyPointerMotionRelative", "(dd)", (-100000.0, -100000.0))
-        self.pointer("NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
-
-    def pointer_button(self, down):
-        self.pointer("NotifyPointerButton", "(ib)", (0x110, down))  # BTN_LEFT
-        time.sleep(0.05)
-
-    def pointer_click(self, x, y):
-        self.pointer_move(x, y)
-        self.pointer_button(True)
-        self.pointer_button(False)
-
-    def pointer_drag(self, start, end):
-        self.pointer_move(*start)
-        self.pointer_button(True)
-        self.pointer("NotifyPointerMotionRelative", "(dd)",
-                     (float(end[0] - start[0]), float(end[1] - start[1])))
-        time.sleep(0.05)
-        self.pointer_button(False)
 
     def click_until(self, place, what, done):
         """Clicks at `place` until done(screenshot) holds: a dialog just
         shown may not take the first click yet."""
         def clicked():
-            self.pointer_click(*place)
+            self.d.pointer_click(*place)
             try:
                 return wait_for(what, lambda: done(self.d.screenshot(
                     os.path.join(self.d.root, "clicked.png"))), timeout=3, interval=0.2)
@@ -238,6 +210,31 @@ def cancel_is_quiet(p):
     check(p.new_report() is None, "an error report followed the cancel")
 
 
+def command_line_cancel_ends_with_3(p):
+    """`kapto --window --output FILE` and Cancel in the picker: status 3
+    (cancelled by the user), one line on standard error, no file."""
+    out = os.path.join(p.d.root, "cancelled.png")
+    run = subprocess.Popen([p.binary, "--window", "--output", out], env=p.d.env,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        wait_for("the portal's picker", lambda: run.poll() is not None or picker_shown(
+            p.d.screenshot(os.path.join(p.d.root, "picker.png"))), timeout=30)
+        check(run.poll() is None, "kapto ended before the picker was shown")
+        p.d.steady_screen(os.path.join(p.d.root, "picker.png"))
+        p.click_until(CANCEL, "the picker gone",
+                      lambda shot: pixel(shot, *PICKER_BODY) != PICKER_WHITE)
+        stdout, stderr = run.communicate(timeout=60)
+    except BaseException:
+        run.kill()
+        run.communicate()
+        raise
+    err = stderr.decode(errors="replace")
+    check(run.returncode == 3, "status %d, not 3: %r" % (run.returncode, err))
+    check(stdout == b"" and len(err.splitlines()) == 1 and err.endswith("\n"),
+          "not one line on standard error: %r %r" % (stdout, err))
+    check(not os.path.exists(out), "a cancelled capture wrote %s" % out)
+
+
 def refusal_can_be_copied(p):
     """The permission refused: the command the error report gives can be
     selected with the mouse, and so copied."""
@@ -262,7 +259,7 @@ def refusal_can_be_copied(p):
     def drag():
         # Again when nothing is selected: a box just shown may not take the
         # first drag yet.
-        p.pointer_drag((icon[0] + 44, icon[1] + 25), (icon[0] + 400, icon[1] + 82))
+        p.d.pointer_drag((icon[0] + 44, icon[1] + 25), (icon[0] + 400, icon[1] + 82))
         try:
             return wait_for("a selection", lambda: p.d.run(
                 ["wl-paste", "--primary", "--no-newline"], check=False), timeout=3)
@@ -286,8 +283,9 @@ def portal_leaving_is_said(p):
     check(p.d.kapto.poll() is None, "kapto ended")
 
 
-CASES = {case.__name__: case for case in (window_without_its_shadow, cancel_is_quiet,
-                                         refusal_can_be_copied, portal_leaving_is_said)}
+CASES = {case.__name__: case for case in (
+    window_without_its_shadow, cancel_is_quiet, command_line_cancel_ends_with_3,
+    refusal_can_be_copied, portal_leaving_is_said)}
 
 
 def main():
@@ -306,7 +304,7 @@ def main():
         wait_for("the target window", lambda: target.poll() is None and not d.same_pictures(
             empty, d.screenshot(os.path.join(d.root, "target.png"))))
         d.start_kapto(os.path.abspath(args.kapto))
-        p = Picker(d)
+        p = Picker(d, os.path.abspath(args.kapto))
         failed = []
         # Each case is tried even when one before it failed, so that a report
         # names every one that fails.

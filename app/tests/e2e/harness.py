@@ -6,6 +6,9 @@ with a private HOME and XDG directories; it starts kapto there, drives it
 with xdotool and reads back with xprop, xwininfo, xclip and screenshots.
 Everything it started is stopped when it closes.
 
+TwoMonitors is such a desktop on Xorg's dummy driver instead, its one
+screen split into two monitors.
+
 Logs, closing and the steady screen come from desktop_base.py.
 
 Nothing here sleeps for a guessed time: every step waits for what it
@@ -26,6 +29,7 @@ from waiting import Failure, wait_for, wait_stable  # noqa: F401 (the tests take
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
+TWO_MONITORS_CONF = os.path.join(HERE, "two_monitors_xorg.conf")
 # The exit status of a test that cannot run here; ctest counts it as
 # skipped (SKIP_RETURN_CODE).
 SKIP = 77
@@ -478,3 +482,43 @@ class Desktop(DesktopBase):
         None reads the screen as it is now."""
         data = self.pixels(png, crop) if png else self.grab(crop)
         return max(max(data[i:i + 3]) - min(data[i:i + 3]) for i in range(0, len(data), 3))
+
+
+class TwoMonitors(Desktop):
+    """Xorg with the dummy driver, its one screen split into two monitors
+    with xrandr (Xvfb ignores --setmonitor). The display number is the
+    first free one, found by the server itself (-displayfd)."""
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xorg", "-displayfd", str(write_end), "-config", TWO_MONITORS_CONF,
+             "-noreset", "-nolisten", "tcp", "-logfile", os.path.join(self.root, "Xorg.log")],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(server)
+        number = b""
+        end = time.monotonic() + 60
+        while not number.endswith(b"\n"):
+            if time.monotonic() > end or server.poll() is not None:
+                raise Failure("Xorg did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xorg did not report its display")
+            number += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.run(["xrandr", "--setmonitor", "LEFT", "800/211x600/159+0+0", "DUMMY0"])
+        self.run(["xrandr", "--setmonitor", "RIGHT", "800/211x600/159+800+0", "none"])
+
+    def _start_backdrop(self):
+        """A picture per monitor in colours of its own, so that one monitor
+        taken for the other shows."""
+        for title, x, fg, bg in (("left", 0, "#1d3f8f", "#f4c430"),
+                                 ("right", 800, "#8f1d3f", "#30c4f4")):
+            self._start(["xlogo", "-geometry", "800x600+%d+0" % x, "-title",
+                         "kapto-backdrop-" + title, "-render", "-fg", fg, "-bg", bg])
+            window = self._wait_mapped("the backdrop", "--name", "^kapto-backdrop-%s$" % title)
+            wait_for("the backdrop in place",
+                     lambda: self.client_origin(window)[0] - x <= 1 and
+                     self.client_origin(window)[1] <= 1)

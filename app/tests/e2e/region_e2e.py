@@ -2,10 +2,13 @@
 """End-to-end tests of the region selection on real desktops: through a
 driver that shows it over a known picture (kapto_region_driver), on Xvfb
 with and without a window manager and on headless sway at scale 1 and 2;
-and through `kapto --region`, on Xvfb, on sway at scale 2 and on two sway
-outputs of scales 1 and 2.
+and through `kapto --region`, on Xvfb, on two monitors of one Xorg screen,
+on sway at scale 2, on two sway outputs of scales 1 and 2, and on headless
+GNOME Shell and KWin.
 
-    region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] TEST
+    region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] [--input PATH] TEST
+
+--input is KWin's fake-input helper (kde_input.c).
 
 Each TEST starts one desktop and runs its cases there, one program run
 each. The driver's picture is not the screen's: whatever its overlay shows
@@ -15,15 +18,20 @@ kapto's pictures are compared with the screen as it was before.
 
 import argparse
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Desktop  # noqa: E402
+from harness import Desktop, TwoMonitors  # noqa: E402
 from waiting import Failure, wait_for  # noqa: E402
 from wayland_session import WaylandSession, make_pattern  # noqa: E402
 
 TITLE = "Kapto Region"
+# Where the pointer waits on GNOME and KWin: away from every selection
+# dragged there, and from the corner watched for the overlay.
+PARK = (5, 700)
 
 
 def check(condition, message):
@@ -84,6 +92,155 @@ class XDesk:
 
     def logs(self):
         return self.d.logs()
+
+
+class TwoMonitorDesk(XDesk):
+    """One Xorg screen split into two monitors of 800x600 side by side
+    (harness.TwoMonitors), without a window manager: an overlay each."""
+    MONITORS = [(0, 0, 800, 600), (800, 0, 800, 600)]
+
+    def __init__(self, kapto):
+        self.driver = None
+        self.d = TwoMonitors(kapto, tray=False, wm=False)
+        self.root = self.d.root
+        self.size = (1600, 600)
+
+    def wait_overlay(self, process):
+        def shown():
+            windows = self.d.search("--name", "^%s$" % TITLE)
+            focus = self.d.run(["xdotool", "getwindowfocus"], check=False).strip()
+            if len(windows) < 2 or focus not in [str(w) for w in windows]:
+                return None
+            return sorted(self.d.outer(w) for w in windows)
+        placed = wait_for("an overlay on each monitor, one with the focus",
+                          lambda: process.poll() is not None or shown())
+        check(process.poll() is not None or placed == self.MONITORS,
+              "the overlays cover %s, not the monitors %s" % (placed, self.MONITORS))
+
+
+def rgb(path, crop):
+    """Raw RGB bytes of a region (x, y, w, h) of a picture file."""
+    return subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (crop[2:] + crop[:2]),
+                           "+repage", "-depth", "8", "rgb:-"], capture_output=True,
+                          check=True).stdout
+
+
+def noise(path, size):
+    """A background of random pixels: a picture off by one pixel, or
+    scaled, shows."""
+    subprocess.run(["convert", "-size", "%dx%d" % size, "xc:", "+noise", "Random",
+                    "-depth", "8", "PNG24:" + path], check=True)
+    return path
+
+
+class ShellDesk:
+    """What the GNOME and KWin desks share: a desktop of 1024x768 with a
+    noise background, read back through its own screenshots; kapto's
+    output piped."""
+    scale = 1
+    size = (1024, 768)
+    CORNER = (960, 704, 64, 64)  # the overlay dims it; nothing else draws there
+
+    def __init__(self, make_desktop):
+        """make_desktop(background picture) starts the desktop."""
+        # The picture lives as long as the desk: the desktop reads it when
+        # it likes.
+        self.pictures = tempfile.mkdtemp(prefix="kapto-region-")
+        try:
+            self.background = noise(os.path.join(self.pictures, "noise.png"), self.size)
+            self.d = make_desktop(self.background)
+        except BaseException:
+            shutil.rmtree(self.pictures)
+            raise
+        self.root = self.d.root
+        try:
+            self.prepare()
+            self.corner = rgb(self.d.steady_screen(os.path.join(self.root, "steady.png")),
+                              self.CORNER)
+        except BaseException:
+            self.close()
+            raise
+
+    def prepare(self):
+        """What the input needs before kapto starts."""
+
+    def start(self, argv, env=None):
+        return subprocess.Popen(argv, env=dict(self.d.env, **(env or {})),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def wait_overlay(self, process):
+        """The overlay shows the screen dimmed: the corner changes."""
+        wait_for("the overlay shown", lambda: process.poll() is not None or
+                 self.screen(self.CORNER) != self.corner)
+
+    def screen(self, crop):
+        shot = os.path.join(self.root, "screen-%d.png" % len(os.listdir(self.root)))
+        return rgb(self.d.screenshot(shot), crop)
+
+    def pixels(self, png, crop):
+        return rgb(png, crop)
+
+    def park(self):
+        """Nothing to do: the desktop's screenshot has no pointer."""
+
+    def close(self):
+        self.d.close()
+        shutil.rmtree(self.pictures)
+
+    def logs(self):
+        return self.d.logs()
+
+
+class GnomeDesk(ShellDesk):
+    """Headless GNOME Shell: kapto takes the screen through the desktop
+    portal (allowed beforehand); mutter's virtual pointer and keyboard."""
+    TOP_BAR = (0, 0, 1024, 32)
+
+    def __init__(self):
+        from gnome_desktop import GnomeDesktop  # needs python3-gi
+        super().__init__(lambda background: GnomeDesktop(background=background,
+                                                         permission="yes"))
+
+    def prepare(self):
+        # GNOME draws the picture as it is, under its top bar.
+        wait_for("the background shown", lambda: self.d.same_pictures(self.d.screenshot(
+            os.path.join(self.root, "background.png")), self.background, self.TOP_BAR))
+        # The seat gets mutter's virtual keyboard and pointer with their
+        # first event, and a window that has the focus then learns of that
+        # first key or button as already down, never as pressed: both are
+        # used once before kapto starts.
+        self.d.key("Shift_L")
+        self.d.pointer_move(*PARK)
+
+    def drag(self, start, end):
+        self.d.pointer_drag(start, end)
+
+    def key(self, name):
+        self.d.key(name)
+
+
+class KdeDesk(ShellDesk):
+    """Headless KWin: kapto takes the screen through KWin's screenshot
+    interface; the input goes through its fake-input protocol (kde_input)."""
+
+    def __init__(self, kapto, tool):
+        from kde_desktop import KdeDesktop
+        self.kapto, self.tool = kapto, tool
+        super().__init__(lambda background: KdeDesktop(background=background))
+
+    def prepare(self):
+        self.d.authorise(self.kapto)
+        self.d.authorise(self.tool, screenshot=False, fake_input=True)
+        # KWin reads the authorisation a moment after it is written.
+        wait_for("fake input granted to " + self.tool, lambda: subprocess.run(
+            [self.tool, "move:%d,%d" % PARK], env=self.d.env,
+            capture_output=True).returncode == 0)
+
+    def drag(self, start, end):
+        self.d.run([self.tool, "move:%d,%d" % start, "down", "move:%d,%d" % end, "up"])
+
+    def key(self, name):
+        self.d.run([self.tool, "key:" + name.lower()])
 
 
 class WaylandDesk:
@@ -282,6 +439,10 @@ class Command:
 
         def act():
             self.desk.drag(start, end)
+            # The selection shows the screen as it was: the drag has landed,
+            # and each screen's overlay shows that screen's part.
+            wait_for("the selection shown as the screen was",
+                     lambda: self.desk.screen(rect) == before)
             self.desk.key("Return")
         status, err, out = self.run(act)
         check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
@@ -353,6 +514,38 @@ def test_x11_command(args):
         c.drag_and_return((97, 101), (431, 333))
         c.escape()
         region_from_the_menu(desk)
+    return desk, run
+
+
+def test_x11_command_two_monitors(args):
+    """An overlay on each monitor; the drag crosses from one to the other."""
+    desk = TwoMonitorDesk(args.kapto)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((611, 203), (1013, 447))
+        c.escape()
+    return desk, run
+
+
+def test_gnome_command(args):
+    """Below GNOME's top bar, whose clock may turn meanwhile."""
+    desk = GnomeDesk()
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((97, 101), (431, 333))
+        c.escape()
+    return desk, run
+
+
+def test_kde_command(args):
+    desk = KdeDesk(args.kapto, args.input)
+
+    def run():
+        c = Command(desk, args.kapto)
+        c.drag_and_return((431, 333), (97, 101))
+        c.escape()
     return desk, run
 
 
@@ -471,6 +664,7 @@ def main():
     parser.add_argument("--driver", required=True)
     parser.add_argument("--pointer")
     parser.add_argument("--kapto")
+    parser.add_argument("--input")
     parser.add_argument("test", choices=sorted(TESTS))
     args = parser.parse_args()
     desk, run = TESTS[args.test](args)
