@@ -636,11 +636,20 @@ def test_wayland_command_mixed_scales(args):
         out = os.path.join(desk.root, "mixed.png")
         process = desk.start([args.kapto, "--region", "--output", out])
         try:
-            wait_for("an overlay on each screen",
-                     lambda: process.poll() is not None or
-                     len([n for n, _ in s.views() if n.get("name") == TITLE]) == 2)
-            desk.drag(rect[:2], (rect[0] + rect[2], rect[1] + rect[3]))
-            wait_for("the selection shown one to one", shown_one_to_one)
+            wait_for("an overlay over each screen", lambda: process.poll() is not None or len(
+                [n for n, _ in s.views() if n.get("name") == TITLE and n.get("fullscreen_mode")])
+                == 2)
+
+            # Again while the selection does not show: the press may come
+            # before the overlay under the pointer takes pointer events.
+            def dragged():
+                desk.drag(rect[:2], (rect[0] + rect[2], rect[1] + rect[3]))
+                try:
+                    return wait_for("the selection shown one to one", shown_one_to_one,
+                                    timeout=5)
+                except Failure:
+                    return None
+            wait_for("the dragged selection shown one to one", dragged, timeout=60, interval=0)
             desk.key("Return")
             _, err = process.communicate(timeout=60)
         except BaseException:
