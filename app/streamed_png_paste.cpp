@@ -45,7 +45,9 @@ struct TStreamedPngPaste::TAtoms {
 };
 
 struct TStreamedTransfer {
-  explicit TStreamedTransfer(TIncrementalTransfer started) : transfer(std::move(started)) {}
+  TStreamedTransfer(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
+                    xcb_atom_t incr)
+      : transfer(connection, request, incr) {}
 
   TIncrementalTransfer transfer;
   TClock::time_point lastMoved = TClock::now();
@@ -78,15 +80,15 @@ bool TStreamedPngPaste::nativeEventFilter(const QByteArray& eventType, void* mes
   switch (event->response_type & 0x7f) {
     case XCB_SELECTION_REQUEST:
       return Requested(event);
-    case XCB_PROPERTY_NOTIFY: {
-      const auto& change = *reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    case XCB_PROPERTY_NOTIFY:
+    case XCB_DESTROY_NOTIFY: {
       for (auto it = transfers_.begin(); it != transfers_.end(); ++it) {
-        if (!it->second->transfer.PropertyChanged(change)) continue;
+        if (!it->second->transfer.Handle(*event)) continue;
         it->second->lastMoved = TClock::now();
         if (it->second->transfer.Done()) transfers_.erase(it);
         break;
       }
-      return false;  // Qt's own transfers watch property events too
+      return false;  // Qt watches these events too
     }
     default:
       return false;
@@ -105,8 +107,7 @@ bool TStreamedPngPaste::Requested(const void* message) {
   if (picture == nullptr || picture->HasPNG()) return false;
 
   const std::uint64_t id = next_++;
-  auto streamed = std::make_unique<TStreamedTransfer>(
-      TIncrementalTransfer(atoms_->connection, request, atoms_->incr));
+  auto streamed = std::make_unique<TStreamedTransfer>(atoms_->connection, request, atoms_->incr);
   if (streamed->transfer.Done()) return true;  // the requestor is gone already
   QPointer<TStreamedPngPaste> self(this);
   streamed->encoder = std::jthread([this, self, id, encode = picture->PNGEncoding()] {

@@ -1,6 +1,9 @@
 #include "platform/x11/incremental_transfer.h"
 
+#include <xcb/xcbext.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/x11/xcb_connection.h"
 
@@ -32,8 +35,8 @@ TIncrementalTransfer::TIncrementalTransfer(xcb_connection_t* connection,
           std::min<std::size_t>(kMegabyte, xcb_get_maximum_request_length(connection) * 4 -
                                                sizeof(xcb_change_property_request_t) - 4)) {
   // The requestor's property events first, so that its deletion of the
-  // announcement is seen.
-  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  // announcement is seen; and its window's end, which ends the transfer.
+  const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection_, requestor_, XCB_CW_EVENT_MASK, &events);
   // The announcement holds a lower bound of the size: none is known yet.
   const std::uint32_t atLeast = 0;
@@ -53,6 +56,10 @@ TIncrementalTransfer::TIncrementalTransfer(xcb_connection_t* connection,
   xcb_flush(connection_);
 }
 
+TIncrementalTransfer::~TIncrementalTransfer() {
+  for (const xcb_void_cookie_t write : unchecked_) xcb_discard_reply(connection_, write.sequence);
+}
+
 void TIncrementalTransfer::Append(const char* data, std::size_t size) {
   // A requestor waiting with nothing pending gets a piece straight from
   // `data`; only the rest waits.
@@ -70,11 +77,42 @@ void TIncrementalTransfer::End() {
   if (asked_) SendPiece();
 }
 
-bool TIncrementalTransfer::PropertyChanged(const xcb_property_notify_event_t& event) {
-  if (event.window != requestor_ || event.atom != property_) return false;
-  if (event.state == XCB_PROPERTY_DELETE && !done_) {
-    asked_ = true;
-    SendPiece();
+bool TIncrementalTransfer::Handle(const xcb_generic_event_t& event) {
+  switch (event.response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+      const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+      if (change.window != requestor_ || change.atom != property_) return false;
+      if (change.state == XCB_PROPERTY_DELETE && !done_) {
+        if (!WritesTaken()) {
+          done_ = true;
+          return true;
+        }
+        asked_ = true;
+        SendPiece();
+      }
+      return true;
+    }
+    case XCB_DESTROY_NOTIFY: {
+      const auto& end = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+      if (end.window != requestor_) return false;
+      done_ = true;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TIncrementalTransfer::WritesTaken() {
+  while (!unchecked_.empty()) {
+    void* reply = nullptr;
+    xcb_generic_error_t* raw = nullptr;
+    if (xcb_poll_for_reply(connection_, unchecked_.front().sequence, &reply, &raw) == 0)
+      return true;  // not answered yet
+    std::free(reply);
+    const TXcbReply<xcb_generic_error_t> error(raw);
+    unchecked_.pop_front();
+    if (error) return false;
   }
   return true;
 }
@@ -90,11 +128,13 @@ void TIncrementalTransfer::SendPiece() {
 
 void TIncrementalTransfer::Send(const char* data, std::size_t size) {
   asked_ = false;
-  if (!WriteProperty(connection_, requestor_, property_, target_, 8,
-                     static_cast<std::uint32_t>(size), data)) {
+  if (!WritesTaken()) {
     done_ = true;
     return;
   }
+  unchecked_.push_back(xcb_change_property_checked(connection_, XCB_PROP_MODE_REPLACE, requestor_,
+                                                   property_, target_, 8,
+                                                   static_cast<std::uint32_t>(size), data));
   xcb_flush(connection_);
   if (size == 0) done_ = true;
 }

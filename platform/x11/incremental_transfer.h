@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace kapto {
@@ -16,18 +17,21 @@ namespace kapto {
 class TIncrementalTransfer {
  public:
   // Answers `request` on `connection` ("the data comes in pieces"); `incr`
-  // is the INCR atom. The requestor's property events must reach
-  // PropertyChanged from then on.
+  // is the INCR atom. The requestor's window events must reach Handle from
+  // then on.
   TIncrementalTransfer(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
                        xcb_atom_t incr);
+  ~TIncrementalTransfer();
+  TIncrementalTransfer(const TIncrementalTransfer&) = delete;
+  TIncrementalTransfer& operator=(const TIncrementalTransfer&) = delete;
 
   void Append(const char* data, std::size_t size);
   // Nothing more comes: the rest is sent, then the empty piece that ends it.
   void End();
 
-  // Takes a property event of any window; returns whether it was this
-  // transfer's.
-  bool PropertyChanged(const xcb_property_notify_event_t& event);
+  // Takes an event of any window; returns whether it was this transfer's
+  // (the requestor's property changed, or its window was destroyed).
+  bool Handle(const xcb_generic_event_t& event);
 
   // Whether the last piece went out, or the requestor is gone.
   bool Done() const { return done_; }
@@ -36,6 +40,11 @@ class TIncrementalTransfer {
   void SendPiece();
   // Writes one piece (the empty one ends the transfer).
   void Send(const char* data, std::size_t size);
+  // Whether no write has failed, as far as the server has answered: each
+  // is checked once the connection has heard of later requests, with no
+  // round trip of its own (one per piece would stall the transfer). A
+  // requestor that goes away is told by its window's end at once.
+  bool WritesTaken();
 
   xcb_connection_t* connection_;
   xcb_window_t requestor_;
@@ -46,6 +55,7 @@ class TIncrementalTransfer {
   // the data is whole, is quick.
   std::size_t largestPiece_;
   std::vector<char> pending_;
+  std::deque<xcb_void_cookie_t> unchecked_;  // writes not answered yet
   bool asked_ = false;  // the requestor deleted the property: a piece is wanted
   bool ended_ = false;
   bool done_ = false;

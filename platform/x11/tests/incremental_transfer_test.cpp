@@ -109,8 +109,7 @@ struct TOwner {
     TXcbReply<xcb_get_input_focus_reply_t>(
         xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     while (TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
-      if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
-        transfer.PropertyChanged(*reinterpret_cast<xcb_property_notify_event_t*>(event.get()));
+      transfer.Handle(*event);
     }
   }
   TXcbConnection connection;
