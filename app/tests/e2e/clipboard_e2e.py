@@ -261,38 +261,45 @@ def test_copy_without_the_outline(d, tool):
 
 
 def test_window_goes_on_while_served(d, tool):
-    """A 4K picture pasted: the window repaints a zoom step while the PNG is
-    still being made and sent (before the paste's last byte arrives), and
-    the paste brings the whole picture."""
+    """A 4K picture pasted: the window opens a menu while the PNG is still
+    being made and sent (before the paste's last byte arrives), and the
+    paste brings the whole picture."""
     d.start_kapto()
     picture = capture_and_copy(d)
     check(d.run(["identify", "-format", "%wx%h", picture]).strip() == "3840x2160",
           "the capture is not the 4K screen")
-    # The encoder may be quick enough to finish before the click lands: then
+    # The menu opened once before: its first showing makes its window.
+    focus_main(d)
+    drawn = wait_stable("the window drawn", lambda: view_pixels(d))
+    d.key("alt+f")
+    wait_for("the File menu drawn", lambda: view_pixels(d) != drawn, timeout=60)
+    d.key("Escape")
+    # The encoder may be quick enough to finish before the menu shows: then
     # a new copy, with nothing encoded yet, and again.
     for attempt in range(4):
-        copy_again(d)
+        copy_again(d)  # the window has the focus
         out = os.path.join(d.root, "paste-%d.png" % attempt)
-        drawn = wait_stable("the picture drawn", lambda: view_pixels(d))
+        drawn = wait_stable("the window drawn", lambda: view_pixels(d))
         paste = Tool(d, tool, "paste", "image/png", out)
         paste.wait("asked")
-        click_button(d, ("ZoomOut", "ZoomIn")[attempt % 2])
-        wait_for("the zoom step drawn", lambda: view_pixels(d) != drawn, timeout=60,
+        d.key("alt+f")
+        wait_for("the File menu drawn", lambda: view_pixels(d) != drawn, timeout=60,
                  interval=0.02)
         repainted = time.monotonic()
         paste.wait("done", timeout=120)
+        d.key("Escape")
         check(paste.process.wait() == 0, "the paste failed")
         check(same_picture(d, picture, out), "the pasted picture is not the copied one")
         asked, done = paste.said("asked"), paste.said("done")
-        print("round %d: the zoom step drawn %.0f ms after the request, the last byte came"
+        print("round %d: the menu drawn %.0f ms after the request, the last byte came"
               " after %.0f ms" % (attempt, (repainted - asked) * 1000, (done - asked) * 1000))
         if repainted < done:
             return
-    # The PNG came before a repaint could show, every round. A window blocked
+    # The PNG came before the menu could show, every round. A window blocked
     # by the encoder looks the same as a free one whose encoder simply beats
     # this machine's repaint, so nothing can be told apart here: say so
     # rather than fail.
-    print("skipped: the PNG was made before any zoom step could be drawn, %d times;"
+    print("skipped: the PNG was made before the menu could be drawn, %d times;"
           " the encoder is quicker than a repaint on this machine" % (attempt + 1))
     sys.exit(77)
 
