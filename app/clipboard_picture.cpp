@@ -109,11 +109,11 @@ std::function<void(const TClipboardPicture::TPieceSink&)> TClipboardPicture::PNG
 QStringList TClipboardPicture::formats() const {
   QStringList names;
   for (const TFormat& format : kFormats) names << QLatin1String(format.mimeType);
-  return names;
+  return names << QLatin1String(kMarker);
 }
 
 bool TClipboardPicture::hasFormat(const QString& mimeType) const {
-  return FormatOf(mimeType) != nullptr;
+  return FormatOf(mimeType) != nullptr || mimeType == QLatin1String(kMarker);
 }
 
 void TClipboardPicture::EncodeAll() {
@@ -123,6 +123,7 @@ void TClipboardPicture::EncodeAll() {
 }
 
 QVariant TClipboardPicture::retrieveData(const QString& mimeType, QMetaType) const {
+  if (mimeType == QLatin1String(kMarker)) return QByteArray("Kapto");
   const TFormat* format = FormatOf(mimeType);
   if (!format) return {};
   const std::shared_ptr<TState> state = state_;

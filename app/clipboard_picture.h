@@ -16,6 +16,10 @@ namespace kapto {
 
 class TClipboardPicture final : public QMimeData {
  public:
+  // A format of no content beside the pictures: it tells another Kapto
+  // that a Kapto's picture is on the clipboard.
+  static constexpr char kMarker[] = "application/x-kapto-picture";
+
   // Shares the bitmap's pixels (they are copied when the picture changes).
   explicit TClipboardPicture(const TBitmap& bitmap);
   ~TClipboardPicture() override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/clipboard_take_over.h"
 #include "app/command_line.h"
 #include "app/command_line_capture.h"
 #include "app/error_report.h"
@@ -19,31 +20,10 @@
 #include "app/toolkit_visual.h"
 #include "app/translations.h"
 #include "app/window_system_choice.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/graphics/screen.h"
-#include "platform/graphics/stream.h"
 #include "platform/qt/desktop_help.h"
 #include "platform/qt/font_config_warm_up.h"
 #include "platform/qt/settings_registry.h"
-
-namespace {
-
-// Serves the picture handed over by the Kapto that served it until now; that
-// one ends once this process owns the clipboard. A picture that cannot be
-// read is left where it was.
-void TakeOver(const QByteArray& bmp, kapto::TClipboard& clipboard) {
-  try {
-    kapto::TMemoryStream stream;
-    stream.WriteBuffer(bmp.constData(), static_cast<std::size_t>(bmp.size()));
-    stream.SetPosition(0);
-    kapto::TBitmap bitmap;
-    bitmap.LoadFromStream(stream);
-    clipboard.AssignBitmap(bitmap);
-  } catch (const std::exception&) {
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const kapto::TCommandLine commandLine = kapto::HandleCommandLine(argc, argv);
@@ -98,7 +78,9 @@ int main(int argc, char** argv) {
   kapto::TServedClipboard clipboard;
   kapto::TSettingsRegistry registry;
   // The picture of a Kapto that served the clipboard after its window closed.
-  if (!instance.TakenOver().isEmpty()) TakeOver(instance.TakenOver(), clipboard);
+  std::unique_ptr<kapto::TClipboardTakeOver> takeOver;
+  if (!instance.TakenOver().isEmpty())
+    takeOver = std::make_unique<kapto::TClipboardTakeOver>(instance.TakenOver(), clipboard);
 
   auto form = std::make_unique<kapto::TSDIAppForm>(
       kapto::TSDIAppPlatform{windows, clipboard, registry, help});
@@ -109,13 +91,8 @@ int main(int argc, char** argv) {
   const int status = QApplication::exec();
   instance.OnShow(nullptr);
   form.reset();  // the window and the tray icon go
+  takeOver.reset();
   clipboard.KeepAfterExit([&instance, &clipboard] {
-    // Where a new start cannot take the picture over, it is a new Kapto
-    // beside this one, which serves until another program copies.
-    if (!kapto::TServedClipboard::CanBeTakenOver()) {
-      instance.Leave();
-      return;
-    }
     instance.HandOver([&clipboard] {
       kapto::TClipboardPicture* picture = clipboard.Served();
       return picture ? picture->BMP() : QByteArray();

@@ -26,10 +26,11 @@ def ended(process, timeout=10):
 def test_outlives_the_window(r):
     """A second start shows the first window. Closing the window leaves no
     window and no tray item, and the process serves exactly the copied
-    picture until another program copies. A new
-    start meanwhile is a new Kapto (it could not own the clipboard before
-    the user's first input) and leaves the picture where it is. A command
-    cannot put a capture on the clipboard here, and says so."""
+    picture until another program copies. A new start meanwhile takes the
+    picture over at the user's first key in its window (it cannot own the
+    clipboard before), and the serving one ends; until then the picture
+    stays where it is. A command cannot put a capture on the clipboard
+    here, and says so."""
     r.start_kapto()
     first = r.kapto
     # A second start shows the first window, with the focus, and ends.
@@ -54,12 +55,18 @@ def test_outlives_the_window(r):
     second = r.kapto
     pasted = r.s.write("pasted.png", wait_for("the picture pasted", r.s.wl_paste))
     check(r.s.same_image(copied, pasted), "the picture changed at the new start")
-    check(first.poll() is None, "the serving kapto ended at the new start")
-    r.s.command("[pid=%d] kill" % second.pid)
-    check(ended(second), "the new kapto, which copied nothing, did not end with its window")
+    check(first.poll() is None, "the serving kapto ended before the new one could serve")
+    r.s.command("[pid=%d] focus" % second.pid)
+    r.s.keys("-k", "Shift_L")  # the user's first key in the new window
+    check(ended(first, 20), "the serving kapto still runs after the new one took over")
+    taken = r.s.write("taken.png", wait_for("the picture pasted", r.s.wl_paste))
+    check(r.s.same_image(copied, taken), "the picture changed when the new start took it over")
+    r.s.command("[pid=%d] kill" % second.pid)  # its window's close
+    r.s.wait_gone(pid=second.pid)
+    check(second.poll() is None, "the new kapto ended with the picture it took over")
 
     r.s.start(["wl-copy", "--foreground", "another program's text"])
-    check(ended(first), "the first kapto still runs after another program copied")
+    check(ended(second), "the new kapto still runs after another program copied")
 
     # A command cannot own the clipboard here (no input of the user's): it
     # says so, with the status of a picture not delivered.
