@@ -147,21 +147,26 @@ class Desktop(DesktopBase):
         return env
 
     def _start_x(self):
+        self._start_display_server(["Xvfb", "-screen", "0", "%dx%dx%d" % (SCREEN + (self.depth,)),
+                                    "-nolisten", "tcp", "-noreset"], seconds=30)
+
+    def _start_display_server(self, argv, seconds):
+        """Starts the X server `argv` on the first free display, which it
+        finds itself (-displayfd), and makes that display this desktop's."""
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "%dx%dx%d" % (SCREEN + (self.depth,)), "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        server = subprocess.Popen(argv[:1] + ["-displayfd", str(write_end)] + argv[1:],
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(server)
         number = b""
-        end = time.monotonic() + 30
+        end = time.monotonic() + seconds
         while not number.endswith(b"\n"):
             if time.monotonic() > end or server.poll() is not None:
-                raise Failure("Xvfb did not start")
+                raise Failure("%s did not start" % argv[0])
             chunk = os.read(read_end, 16)
             if not chunk:
-                raise Failure("Xvfb did not report its display")
+                raise Failure("%s did not report its display" % argv[0])
             number += chunk
         os.close(read_end)
         self.env["DISPLAY"] = ":" + number.decode().strip()
@@ -490,24 +495,9 @@ class TwoMonitors(Desktop):
     first free one, found by the server itself (-displayfd)."""
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xorg", "-displayfd", str(write_end), "-config", TWO_MONITORS_CONF,
-             "-noreset", "-nolisten", "tcp", "-logfile", os.path.join(self.root, "Xorg.log")],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.processes.append(server)
-        number = b""
-        end = time.monotonic() + 60
-        while not number.endswith(b"\n"):
-            if time.monotonic() > end or server.poll() is not None:
-                raise Failure("Xorg did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("Xorg did not report its display")
-            number += chunk
-        os.close(read_end)
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self._start_display_server(
+            ["Xorg", "-config", TWO_MONITORS_CONF, "-noreset", "-nolisten", "tcp", "-logfile",
+             os.path.join(self.root, "Xorg.log")], seconds=60)
         self.run(["xrandr", "--setmonitor", "LEFT", "800/211x600/159+0+0", "DUMMY0"])
         self.run(["xrandr", "--setmonitor", "RIGHT", "800/211x600/159+800+0", "none"])
 

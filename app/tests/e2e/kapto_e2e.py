@@ -214,7 +214,7 @@ def test_about_box(d):
 
     # The box centres itself once the window manager has framed it.
     try:
-        wait_for("the about box centred", centred, timeout=5)
+        wait_for("the about box centred", centred)
     except Failure:
         raise Failure("the about box is not centred: %s" % (d.outer(about),))
     d.key("Return")
