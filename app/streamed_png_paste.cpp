@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <chrono>
 #include <exception>
-#include <string>
 #include <thread>
 
 #include "app/clipboard_picture.h"
@@ -26,14 +25,6 @@ constexpr auto kStalled = std::chrono::seconds(5);
 // Pieces go to the event loop at this size: fewer, larger property writes,
 // and still many while a large picture is encoded.
 constexpr std::size_t kPieceBytes = 64 * 1024;
-
-xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
-  const auto reply = CheckedReply(
-      connection, xcb_intern_atom_reply,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::string(name).size()), name),
-      std::string("Cannot look up the X atom ") + name);
-  return reply->atom;
-}
 
 }  // namespace
 
@@ -60,8 +51,8 @@ TStreamedPngPaste::TStreamedPngPaste(const TServedClipboard& clipboard) : clipbo
   if (x11 == nullptr || x11->connection() == nullptr) return;
   xcb_connection_t* connection = x11->connection();
   try {
-    atoms_.reset(new TAtoms{connection, Intern(connection, "CLIPBOARD"),
-                            Intern(connection, "image/png"), Intern(connection, "INCR")});
+    atoms_.reset(new TAtoms{connection, InternAtom(connection, "CLIPBOARD"),
+                            InternAtom(connection, "image/png"), InternAtom(connection, "INCR")});
   } catch (const std::exception&) {
     return;  // Qt's clipboard serves every paste
   }

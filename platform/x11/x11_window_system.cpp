@@ -13,14 +13,6 @@ namespace kapto {
 
 namespace {
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-  auto reply = CheckedReply(
-      connection, xcb_intern_atom_reply,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-      std::string("Cannot look up the atom ") + name);
-  return reply->atom;
-}
-
 // The window a WINDOW property names; none when it is not set.
 xcb_window_t NamedWindow(const xcb_get_property_reply_t& reply) {
   if (reply.type != XCB_ATOM_WINDOW || xcb_get_property_value_length(&reply) < 4) return XCB_NONE;

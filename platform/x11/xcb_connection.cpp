@@ -1,5 +1,7 @@
 #include "platform/x11/xcb_connection.h"
 
+#include <cstring>
+
 #include "platform/graphics/errors.h"
 
 namespace kapto {
@@ -30,6 +32,14 @@ std::string Describe(const xcb_generic_error_t* error) {
 
 void RaiseXError(const std::string& what, const xcb_generic_error_t* error) {
   throw EPlatformError(what + ": " + Describe(error));
+}
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+  auto reply = CheckedReply(
+      connection, xcb_intern_atom_reply,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      std::string("Cannot look up the atom ") + name);
+  return reply->atom;
 }
 
 void CheckRequest(xcb_connection_t* connection, xcb_void_cookie_t cookie, const std::string& what) {

@@ -33,6 +33,9 @@ TXcbReply<Reply> CheckedReply(xcb_connection_t* connection,
   return reply;
 }
 
+// The atom named `name`; raises EPlatformError "Cannot look up the atom NAME".
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name);
+
 // Checks a request sent with its _checked variant.
 void CheckRequest(xcb_connection_t* connection, xcb_void_cookie_t cookie, const std::string& what);
 

@@ -15,13 +15,6 @@
 namespace kapto {
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  return CheckedReply(c, xcb_intern_atom_reply,
-                      xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                      name)
-      ->atom;
-}
-
 // A client that asked for a selection and reads the answer as ICCCM says:
 // the INCR announcement deleted, then each piece read and deleted, up to
 // the empty one.
@@ -34,14 +27,14 @@ class TRequestor {
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, connection_.Screen()->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
-    property_ = Atom(c, "KAPTO_TEST_PASTE");
+    property_ = InternAtom(c, "KAPTO_TEST_PASTE");
     xcb_flush(c);
   }
 
   xcb_selection_request_event_t Request(xcb_atom_t target) const {
     xcb_selection_request_event_t request{};
     request.requestor = window_;
-    request.selection = Atom(connection_.get(), "CLIPBOARD");
+    request.selection = InternAtom(connection_.get(), "CLIPBOARD");
     request.target = target;
     request.property = property_;
     return request;
@@ -53,7 +46,7 @@ class TRequestor {
     while (TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
       const int type = event->response_type & 0x7f;
       if (type == XCB_SELECTION_NOTIFY) {
-        announced_ = Take().type == Atom(c, "INCR");
+        announced_ = Take().type == InternAtom(c, "INCR");
       } else if (type == XCB_PROPERTY_NOTIFY && announced_) {
         const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
         if (change->atom != property_ || change->state != XCB_PROPERTY_NEW_VALUE) continue;
@@ -137,8 +130,8 @@ class IncrementalTransferTest : public ::testing::Test {
   TRequestor requestor;
   TOwner owner;
   TIncrementalTransfer transfer{owner.connection.get(),
-                                requestor.Request(Atom(owner.connection.get(), "image/png")),
-                                Atom(owner.connection.get(), "INCR")};
+                                requestor.Request(InternAtom(owner.connection.get(), "image/png")),
+                                InternAtom(owner.connection.get(), "INCR")};
 };
 
 // Appended before the requestor asks, or while it waits for a piece; in
