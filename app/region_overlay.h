@@ -55,6 +55,9 @@ class TRegionOverlay final : public QWidget {
   void ShowOverScreen();
   // Repaints what the drag's change moved.
   void DragChanged();
+  // Picture pixels per device pixel, across and down: more than one where
+  // the picture holds this screen enlarged to match a screen of larger scale.
+  int Enlarged() const { return enlarged_; }
 
  protected:
   bool event(QEvent* event) override;

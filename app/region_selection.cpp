@@ -48,9 +48,9 @@ class TRegionSession final : public TRegionInput {
           Rect(layout.left - left, layout.top - top, layout.right - left, layout.bottom - top),
           whole_);
       if (area.Width() == 0) continue;
-      windows_.push_back(
-          std::make_unique<TRegionOverlay>(desktop, area, QtScreenOf(screens[i], i), drag_, *this));
-      places_.push_back({QtScreenOf(screens[i], i), area});
+      QScreen* screen = QtScreenOf(screens[i], i);
+      windows_.push_back(std::make_unique<TRegionOverlay>(desktop, area, screen, drag_, *this));
+      places_.push_back({screen, area, windows_.back()->Enlarged()});
     }
     StartAtTheCursor();
   }
@@ -86,11 +86,12 @@ class TRegionSession final : public TRegionInput {
     if (button == Qt::LeftButton) Accept();
   }
 
-  // Keys: arrows move the pointer by a pixel (with Shift by ten), Space
+  // Keys: arrows move the pointer by a device pixel of the screen it is on
+  // (with Shift by ten), Space
   // starts a drag at the pointer and ends it, Return or Enter takes the
   // selection (ending a drag in progress), Escape cancels.
   void KeyPressed(int key, Qt::KeyboardModifiers modifiers) override {
-    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    const int step = (modifiers & Qt::ShiftModifier ? 10 : 1) * EnlargedAt(drag_.Pointer());
     switch (key) {
       case Qt::Key_Escape:
         return Finish(std::nullopt);
@@ -129,17 +130,32 @@ class TRegionSession final : public TRegionInput {
   void StartAtTheCursor() {
     if (places_.empty()) return;
     const QPoint cursor = QCursor::pos();
-    for (const auto& [screen, area] : places_) {
-      if (screen && screen->geometry().contains(cursor)) {
+    for (const TPlace& place : places_) {
+      if (place.screen && place.screen->geometry().contains(cursor)) {
         const QPointF device =
-            QPointF(cursor - screen->geometry().topLeft()) * screen->devicePixelRatio();
-        drag_.MoveTo(
-            {area.left + static_cast<int>(device.x()), area.top + static_cast<int>(device.y())});
+            QPointF(cursor - place.screen->geometry().topLeft()) * place.screen->devicePixelRatio();
+        drag_.MoveTo({place.area.left + static_cast<int>(device.x()) * place.enlarged,
+                      place.area.top + static_cast<int>(device.y()) * place.enlarged});
         return;
       }
     }
-    const TRect& first = places_.front().second;
-    drag_.MoveTo({(first.left + first.right) / 2, (first.top + first.bottom) / 2});
+    // On a device pixel's first picture pixel, as a pointer would be.
+    const TPlace& first = places_.front();
+    const int e = first.enlarged;
+    drag_.MoveTo({first.area.left + first.area.Width() / 2 / e * e,
+                  first.area.top + first.area.Height() / 2 / e * e});
+  }
+
+  // Picture pixels per device pixel where `at` is: a screen of a smaller
+  // scale than another is held enlarged in the picture. A point on the
+  // edge two screens share counts as the first one's.
+  int EnlargedAt(TPoint at) const {
+    for (const TPlace& place : places_) {
+      const TRect& a = place.area;
+      if (at.x >= a.left && at.x <= a.right && at.y >= a.top && at.y <= a.bottom)
+        return place.enlarged;
+    }
+    return 1;
   }
 
   void Accept() {
@@ -160,7 +176,12 @@ class TRegionSession final : public TRegionInput {
   TRect whole_;
   TRegionDrag drag_;
   std::vector<std::unique_ptr<TRegionOverlay>> windows_;
-  std::vector<std::pair<QScreen*, TRect>> places_;
+  struct TPlace {
+    QScreen* screen;
+    TRect area;    // in the picture
+    int enlarged;  // picture pixels per device pixel, across and down
+  };
+  std::vector<TPlace> places_;
   QEventLoop loop_;
   std::optional<TRect> result_;
 };

@@ -662,6 +662,32 @@ def test_wayland_command_mixed_scales(args):
                          "+repage", "-sample", "200%", "-depth", "8", "rgb:-"], binary=True)
         check(desk.pixels(out, None) == doubled,
               "the picture is not the dragged pixels enlarged as the screens are composed")
+
+        # The keys move the pointer by a device pixel of the screen it is
+        # on: two picture pixels across and down on the enlarged first one.
+        out = os.path.join(desk.root, "keyed.png")
+        process = desk.start([args.kapto, "--region", "--output", out])
+        try:
+            desk.wait_overlay(process)
+            desk.key("space")
+            desk.key("Right", 3)
+            desk.key("Down", 2)
+            desk.key("space")
+            desk.key("Return")
+            _, err = process.communicate(timeout=60)
+        except BaseException:
+            process.kill()
+            process.communicate()
+            raise
+        check(process.returncode == 0, "kapto --region ended with status %d: %r"
+              % (process.returncode, err))
+        check(s.image_size(out) == (6, 4), "three by two key steps took %dx%d picture pixels, "
+              "not three by two device pixels" % s.image_size(out))
+        keyed = desk.pixels(out, None)
+        check(all(keyed[3 * (y * 6 + x):3 * (y * 6 + x + 1)]
+                  == keyed[3 * (y // 2 * 2 * 6 + x // 2 * 2):3 * (y // 2 * 2 * 6 + x // 2 * 2 + 1)]
+                  for y in range(4) for x in range(6)),
+              "the keys' selection does not start on a device pixel's first picture pixel")
     return desk, run
 
 
