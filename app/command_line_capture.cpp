@@ -201,11 +201,27 @@ void Serve(TBitmap& bitmap, const TReport& report) {
   clipboard.KeepAfterExit([] {});
 }
 
-int Run(const TCaptureRequest& request, const TReport& report) {
-  std::unique_ptr<TDesktopWindowSystem> windows;
+// The screen of a region choice held still before the toolkit loads, which
+// is most of the wait for the overlay: the X server shows the frozen screen
+// at once. Nothing where that cannot be (Wayland, a delay first, no display:
+// said when the window system is opened again).
+std::unique_ptr<TDesktopWindowSystem> FrozenForRegion(const TCaptureRequest& request) {
+  if (request.mode != TCaptureMode::SelectedRegion || request.delaySeconds != 0) return nullptr;
+  try {
+    if (CapturesThroughWayland()) return nullptr;
+    std::unique_ptr<TDesktopWindowSystem> windows = OpenWindowSystem();
+    windows->FreezeScreen();
+    return windows;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+int Run(const TCaptureRequest& request, const TReport& report,
+        std::unique_ptr<TDesktopWindowSystem> windows) {
   TBitmap bitmap;
   try {
-    windows = OpenWindowSystem();
+    if (!windows) windows = OpenWindowSystem();
     TScreenInstaller screen(*windows);
     TScreenGrabber& grabber = windows->Grabber();
     if (request.pointer) {
@@ -217,6 +233,7 @@ int Run(const TCaptureRequest& request, const TReport& report) {
     }
     std::this_thread::sleep_for(std::chrono::seconds(request.delaySeconds));
     bitmap.SetHandle(std::make_shared<TBitmapImage>(Grab(request, grabber)));
+    windows->ThawScreen();
   } catch (const EExit& e) {
     Say(e.what());
     return e.status;
@@ -249,13 +266,14 @@ int Run(const TCaptureRequest& request, const TReport& report) {
 
 int RunCommandLineCapture(const TCaptureRequest& request, int argc, char** argv) {
   const auto run = [&](const TReport& report, int noBackground) {
+    std::unique_ptr<TDesktopWindowSystem> frozen = FrozenForRegion(request);
     const TApplication application = MakeApplication(request.mode == TCaptureMode::SelectedRegion,
                                                      request.clipboard, argc, argv);
     // Said once the application has set the user's locale: the system's
     // reason comes in the user's language too.
     if (noBackground != 0)
       Say("cannot go to the background: " + std::generic_category().message(noBackground));
-    return Run(request, report);
+    return Run(request, report, std::move(frozen));
   };
   // Only the process that put the picture on the clipboard can serve it (on
   // Wayland only that client): with --clipboard it stays, in the background.

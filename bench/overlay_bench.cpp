@@ -2,7 +2,9 @@
 // pixel of the screen changes, for several programs measured in turn in
 // the same run. The pixel (X, Y) must show something the programs' windows
 // change (a backdrop that dimming or a colour alters).
-//   overlay_bench RUNS X Y PROGRAM [ARG...] [-- PROGRAM [ARG...]]...
+//   overlay_bench [--mapped TITLE] RUNS X Y PROGRAM [ARG...] [-- PROGRAM [ARG...]]...
+// With --mapped, the time runs on until a window of that title is viewable
+// as well (a program that covers the screen first and takes input later).
 // Needs $DISPLAY (see overlay_bench.sh). Prints each program's median and
 // fastest time and the ratio of its median to the first program's.
 #include <signal.h>
@@ -63,13 +65,36 @@ pid_t Start(const std::vector<char*>& argv) {
   return pid;
 }
 
-// Milliseconds from the start of `argv` to the pixel's change; the program
-// is then ended and the pixel awaited back.
-double TimeToCover(const TScreenPixel& pixel, const std::vector<char*>& argv) {
+// Whether a child of the root titled `title` is viewable.
+bool Viewable(xcb_connection_t* c, xcb_window_t root, const std::string& title) {
+  std::unique_ptr<xcb_query_tree_reply_t, TFree> tree(
+      xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+  if (!tree) return false;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, TFree> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    std::unique_ptr<xcb_get_property_reply_t, TFree> name(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64), nullptr));
+    if (name && std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
+                            xcb_get_property_value_length(name.get())) == title)
+      return true;
+  }
+  return false;
+}
+
+// Milliseconds from the start of `argv` to the pixel's change (and to a
+// window titled `mapped` viewable, when one is named); the program is then
+// ended and the pixel awaited back.
+double TimeToCover(const TScreenPixel& pixel, const std::vector<char*>& argv,
+                   const std::string& mapped) {
   const std::uint32_t before = pixel.Read();
   const Clock::time_point start = Clock::now();
   const pid_t pid = Start(argv);
   pixel.WaitUntil(true, before);
+  while (!mapped.empty() && !Viewable(pixel.c, pixel.root, mapped))
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
   const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
@@ -80,8 +105,16 @@ double TimeToCover(const TScreenPixel& pixel, const std::vector<char*>& argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string mapped;
+  if (argc > 2 && std::strcmp(argv[1], "--mapped") == 0) {
+    mapped = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 5) {
-    std::fprintf(stderr, "usage: overlay_bench RUNS X Y PROGRAM [ARG...] [-- PROGRAM ...]...\n");
+    std::fprintf(stderr,
+                 "usage: overlay_bench [--mapped TITLE] RUNS X Y PROGRAM [ARG...] "
+                 "[-- PROGRAM ...]...\n");
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -100,14 +133,14 @@ int main(int argc, char** argv) {
   const TScreenPixel pixel{c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                            std::atoi(argv[2]), std::atoi(argv[3])};
 
-  for (const auto& program : programs) TimeToCover(pixel, program);  // warm the file cache
+  for (const auto& program : programs) TimeToCover(pixel, program, mapped);  // warm the file cache
   std::vector<std::vector<double>> times(programs.size());
   for (int i = 0; i < runs; ++i) {
     // Each round starts with the next program, so that none always follows
     // the same one.
     for (std::size_t k = 0; k < programs.size(); ++k) {
       const std::size_t p = (i + k) % programs.size();
-      times[p].push_back(TimeToCover(pixel, programs[p]));
+      times[p].push_back(TimeToCover(pixel, programs[p], mapped));
     }
   }
   const double yardstick = Median(times[0]);

@@ -5,8 +5,10 @@
 # a private Xvfb under a private session bus:
 #   bench/overlay_bench.sh [BUILD_DIR] [RUNS]
 # The time runs from the start of the program to the moment a pixel of the
-# screen changes: the overlay dims the frozen picture, the yardstick paints
-# its colour. It includes the grab of the screen, which comes first.
+# screen changes: on X11 the server shows the frozen screen dimmed at once,
+# the yardstick paints its colour. A second run times kapto to its overlay
+# window, which takes the pointer and keys and draws the crosshair, against
+# the yardstick's window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/release}
@@ -20,4 +22,7 @@ helpers=$!
 sleep 1
 "$build/bench/overlay_bench" "$runs" 8 2150 "$build/bench/minimal_overlay" \
   -- "$build/app/kapto" --region
+echo "to the overlay window that takes input:"
+"$build/bench/overlay_bench" --mapped "Kapto Region" "$runs" 8 2150 "$build/app/kapto" --region
 echo "target: kapto --region at most 150 ms"
+

@@ -77,6 +77,12 @@ class TWindowSystem {
 class TDesktopWindowSystem : public TScreenDevice, public TWindowSystem {
  public:
   virtual TScreenGrabber& Grabber() = 0;
+  // Holds the screen still for a region to be picked on it: the grabber's
+  // pictures are of this moment, and the screen shows it dimmed above every
+  // window until ThawScreen. A window system that cannot, or that shows
+  // the pictures only once they are taken, does nothing. Raises nothing.
+  virtual void FreezeScreen() {}
+  virtual void ThawScreen() {}
 };
 
 // The main window as the capture commands see it.

@@ -26,7 +26,7 @@ bool ServerOffersShm(xcb_connection_t* connection) {
 }  // namespace
 
 TRootImageReader::TRootImageReader(xcb_connection_t* connection, const xcb_screen_t* screen)
-    : connection_(connection), root_(screen->root) {
+    : connection_(connection), root_(screen->root), source_(screen->root) {
   const TPixmapLayout layout = PixmapLayout(connection, screen->root_depth);
   bitsPerPixel_ = layout.bitsPerPixel;
   scanlinePad_ = layout.scanlinePad;
@@ -60,7 +60,7 @@ bool TRootImageReader::ReadShared(const TRect& area, TBitmapImage& into, TPoint 
     }
   }
   CheckedReply(connection_, xcb_shm_get_image_reply,
-               xcb_shm_get_image(connection_, root_, static_cast<std::int16_t>(area.left),
+               xcb_shm_get_image(connection_, source_, static_cast<std::int16_t>(area.left),
                                  static_cast<std::int16_t>(area.top),
                                  static_cast<std::uint16_t>(area.Width()),
                                  static_cast<std::uint16_t>(area.Height()), AllPlanes,
@@ -77,7 +77,7 @@ void TRootImageReader::ReadPlain(const TRect& area, TBitmapImage& into, TPoint a
     const int rows = std::min(rowsPerStrip, area.bottom - top);
     auto reply = CheckedReply(
         connection_, xcb_get_image_reply,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, source_,
                       static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(top),
                       static_cast<std::uint16_t>(area.Width()), static_cast<std::uint16_t>(rows),
                       AllPlanes),

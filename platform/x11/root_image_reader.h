@@ -23,6 +23,10 @@ class TRootImageReader {
 
   bool UsesSharedMemory() const { return useShm_; }
 
+  // Reads from `drawable` instead, a copy of the root of its size and depth
+  // (XCB_NONE: the root again).
+  void ReadFrom(xcb_drawable_t drawable) { source_ = drawable == XCB_NONE ? root_ : drawable; }
+
  private:
   bool ReadShared(const TRect& area, TBitmapImage& into, TPoint at);
   void ReadPlain(const TRect& area, TBitmapImage& into, TPoint at);
@@ -32,6 +36,7 @@ class TRootImageReader {
 
   xcb_connection_t* connection_;
   xcb_window_t root_;
+  xcb_drawable_t source_;
   int bitsPerPixel_;
   int scanlinePad_;
   bool swapBytes_;

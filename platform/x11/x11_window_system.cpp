@@ -48,6 +48,21 @@ std::unique_ptr<TDC> TX11WindowSystem::GetDC() {
                                   Pointer());
 }
 
+void TX11WindowSystem::FreezeScreen() {
+  ThawScreen();
+  try {
+    frozen_ = std::make_unique<TFrozenRoot>(connection_.get(), screen_);
+  } catch (const EPlatformError&) {
+    return;  // the overlay still shows the picture, once the toolkit is up
+  }
+  reader_.ReadFrom(frozen_->Copy());
+}
+
+void TX11WindowSystem::ThawScreen() {
+  reader_.ReadFrom(XCB_NONE);
+  frozen_.reset();
+}
+
 std::unique_ptr<TDC> TX11WindowSystem::GetAreaDC(const TRect& area) {
   Refresh();
   return std::make_unique<TX11DC>(format_, reader_, screen_->black_pixel, area, RootBounds(),

@@ -9,6 +9,7 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/window_system.h"
+#include "platform/x11/frozen_root.h"
 #include "platform/x11/pointer_image.h"
 #include "platform/x11/root_image_reader.h"
 #include "platform/x11/x11_screen_grabber.h"
@@ -45,6 +46,11 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   std::optional<TShownBounds> ShownBounds(HWND window) override;
 
   TScreenGrabber& Grabber() override { return grabber_; }
+  // The server copies the root and covers the screen with the copy, dimmed
+  // (TFrozenRoot); pictures are read from the copy. A server that cannot
+  // dim leaves the screen live.
+  void FreezeScreen() override;
+  void ThawScreen() override;
   // A context over `area` of the root, as GetDC's over the primary monitor.
   std::unique_ptr<TDC> GetAreaDC(const TRect& area);
 
@@ -72,6 +78,7 @@ class TX11WindowSystem final : public TDesktopWindowSystem {
   TDeviceFormat format_;
   TRect primary_;
   TRootImageReader reader_;
+  std::unique_ptr<TFrozenRoot> frozen_;  // read from while the screen is held still
   xcb_atom_t activeWindowAtom_ = XCB_NONE;
   xcb_atom_t wmCheckAtom_ = XCB_NONE;
   TPointerImage pointer_;
