@@ -58,7 +58,13 @@ class Session:
         def copied():
             self.input("key:ctrl+c")
             return "image/png" in self.d.clipboard_types()
-        wait_for("the picture on the clipboard", copied, timeout=30, interval=0.5)
+        try:
+            wait_for("the picture on the clipboard", copied, timeout=30, interval=0.5)
+        except Failure as e:
+            # Where the keys went and what the clipboard holds tell a lost
+            # focus from a copy that failed.
+            raise Failure("%s; the active window: %r; the clipboard's types: %r"
+                          % (e, self.d.active_window(), self.d.clipboard_types())) from e
         path = os.path.join(self.d.root, "copied.png")
         with open(path, "wb") as f:
             f.write(self.d.clipboard("image/png"))
