@@ -14,6 +14,7 @@
 namespace kapto {
 namespace {
 
+using test::PictureValue;
 using test::RootPixels;
 using test::TPixelWindow;
 using test::TWindowKind;
@@ -23,14 +24,6 @@ using test::WaitFor;
 // Odd sizes, so that rows of 16-bit pixels need padding.
 constexpr int Width = 151;
 constexpr int Height = 97;
-
-std::uint32_t PictureValue(const TBitmapImage& image, int x, int y) {
-  const int bytes = image.Format().bitsPerPixel / 8;
-  std::uint32_t v = 0;
-  std::memcpy(&v, image.Row(y) + static_cast<std::size_t>(x) * bytes,
-              static_cast<std::size_t>(bytes));
-  return v;
-}
 
 // Whether each of `value`'s channels is `original`'s dimmed as the region
 // overlay dims (black at 100/255 over it), give or take one step of the
@@ -61,14 +54,19 @@ TEST_P(FrozenScreenTest, PicturesKeepTheMomentTheScreenShowsItDimmedUntilThawed)
   TX11WindowSystem windows;
   TScreenInstaller installed(windows);
   const TDeviceFormat format = windows.Format();
+  // Whether the screen comes to show `expected(value, x, y)` at every pixel.
+  auto shows = [&](const auto& expected) {
+    return WaitFor([&] {
+      const std::vector<std::uint32_t> shown = RootPixels(client.get(), whole);
+      for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+          if (!expected(shown[static_cast<std::size_t>(y * Width + x)], x, y)) return false;
+      return true;
+    });
+  };
   windows.FreezeScreen();
-  ASSERT_TRUE(WaitFor([&] {
-    const std::vector<std::uint32_t> shown = RootPixels(client.get(), whole);
-    for (int y = 0; y < Height; ++y)
-      for (int x = 0; x < Width; ++x)
-        if (!Dimmed(shown[static_cast<std::size_t>(y * Width + x)], pattern(x, y), format))
-          return false;
-    return true;
+  ASSERT_TRUE(shows([&](std::uint32_t v, int x, int y) {
+    return Dimmed(v, pattern(x, y), format);
   })) << "the screen does not show the frozen moment dimmed";
 
   {
@@ -86,13 +84,8 @@ TEST_P(FrozenScreenTest, PicturesKeepTheMomentTheScreenShowsItDimmedUntilThawed)
   }
 
   windows.ThawScreen();
-  ASSERT_TRUE(WaitFor([&] {
-    const std::vector<std::uint32_t> shown = RootPixels(client.get(), whole);
-    for (int y = 0; y < Height; ++y)
-      for (int x = 0; x < Width; ++x)
-        if (shown[static_cast<std::size_t>(y * Width + x)] != pattern(x, y)) return false;
-    return true;
-  })) << "the screen is still covered after the thaw";
+  ASSERT_TRUE(shows([&](std::uint32_t v, int x, int y) { return v == pattern(x, y); }))
+      << "the screen is still covered after the thaw";
   // Pictures are live again.
   const TRect changed = Rect(20, 30, 40, 50);
   TPixelWindow later(

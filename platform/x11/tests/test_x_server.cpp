@@ -189,4 +189,12 @@ bool WaitFor(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
+std::uint32_t PictureValue(const TBitmapImage& image, int x, int y) {
+  const int bytes = image.Format().bitsPerPixel / 8;
+  std::uint32_t v = 0;
+  std::memcpy(&v, image.Row(y) + static_cast<std::size_t>(x) * bytes,
+              static_cast<std::size_t>(bytes));
+  return v;
+}
+
 }  // namespace kapto::test

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/bitmap_image.h"
 #include "platform/graphics/types.h"
 #include "platform/x11/xcb_connection.h"
 
@@ -75,6 +76,9 @@ class TPixelWindow {
 // The root window's pixel values in `area`, read with plain GetImage on a
 // connection of the test's own, row by row as 32-bit values.
 std::vector<std::uint32_t> RootPixels(xcb_connection_t* connection, const TRect& area);
+
+// The X pixel value a picture read from the screen holds at (x, y).
+std::uint32_t PictureValue(const TBitmapImage& image, int x, int y);
 
 // Waits until `done` holds, polling for up to `seconds`; false on time-out.
 bool WaitFor(const std::function<bool()>& done, double seconds = 10);

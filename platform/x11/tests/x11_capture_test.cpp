@@ -16,20 +16,13 @@
 namespace kapto {
 namespace {
 
+using test::PictureValue;
 using test::RootPixels;
 using test::TOpenbox;
 using test::TPixelWindow;
 using test::TWindowKind;
 using test::TXvfb;
 using test::WaitFor;
-
-std::uint32_t PictureValue(const TBitmapImage& image, int x, int y) {
-  const int bytes = image.Format().bitsPerPixel / 8;
-  std::uint32_t v = 0;
-  std::memcpy(&v, image.Row(y) + static_cast<std::size_t>(x) * bytes,
-              static_cast<std::size_t>(bytes));
-  return v;
-}
 
 // The picture of `dc`'s clip rectangle, copied as the capture commands do.
 std::unique_ptr<TBitmap> Capture(TDC& dc) {
