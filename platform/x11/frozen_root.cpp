@@ -68,11 +68,16 @@ TFrozenRoot::TFrozenRoot(xcb_connection_t* connection, const xcb_screen_t* scree
   // Above every window, past any window manager; the window keeps the
   // dimmed copy as its background, so the pixmap itself can go.
   cover_ = xcb_generate_id(c);
-  const std::uint32_t values[] = {dimmed, 1};
-  sent.push_back(xcb_create_window_checked(c, screen->root_depth, cover_, screen->root, 0, 0, width,
-                                           height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                                           screen->root_visual,
-                                           XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values));
+  // Until the overlay is up, a click on the cover reaches nothing: not the
+  // root, where a window manager may open its menu.
+  const std::uint32_t kept = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE |
+                             XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                             XCB_EVENT_MASK_POINTER_MOTION;
+  const std::uint32_t values[] = {dimmed, 1, kept};
+  sent.push_back(xcb_create_window_checked(
+      c, screen->root_depth, cover_, screen->root, 0, 0, width, height, 0,
+      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_DONT_PROPAGATE, values));
   xcb_free_pixmap(c, dimmed);
   sent.push_back(xcb_map_window_checked(c, cover_));
   xcb_flush(c);
