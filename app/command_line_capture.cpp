@@ -15,7 +15,9 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "app/clipboard_picture.h"
 #include "app/detached_run.h"
 #include "app/message_texts.h"
 #include "app/region_choice.h"
@@ -31,6 +33,7 @@
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen.h"
 #include "platform/screen_composition.h"
+#include "platform/wayland/data_control_selection.h"
 
 namespace kapto {
 
@@ -184,16 +187,43 @@ void Deliver(const TCaptureRequest& request, TBitmap& bitmap) {
   std::printf("%s\n", path.c_str());
 }
 
-// The picture goes on the clipboard; the command then ends and the process
-// serves the picture in the background until another program owns the
-// clipboard (or hands it to a clipboard manager).
-void Serve(TBitmap& bitmap, const TReport& report) {
-  // A Wayland compositor gives the clipboard only to a client the user has
-  // just used, with the serial of that input: a command has none.
-  if (!TServedClipboard::CanBeTakenOver())
+// Through the wlroots data-control protocol, where the compositor offers
+// it (sway, KWin): a process without a window may set the clipboard there.
+// The formats are those of the window's Copy; the PNG file is made at the
+// first paste and kept, a BMP file at each paste of one.
+void ServeThroughDataControl(TBitmap& bitmap, const TReport& report) {
+  // Elsewhere (GNOME Shell) a compositor gives the clipboard only to a
+  // client the user has just used, with the serial of that input: a command
+  // has none.
+  const std::unique_ptr<TDataControlSelection> selection = TDataControlSelection::Open();
+  if (!selection)
     throw EExit(ExitNotWritten,
                 "A command cannot put the picture on this Wayland desktop's clipboard; "
                 "--output - | wl-copy does.");
+  const TClipboardPicture picture(bitmap);
+  std::vector<std::string> types;
+  for (const QString& format : picture.formats()) types.push_back(format.toStdString());
+  const auto content = [&picture](const std::string& mimeType) {
+    QByteArray bytes = picture.data(QString::fromStdString(mimeType));
+    // An encoder that failed gives nothing: the paste gets nothing.
+    if (bytes.isEmpty()) throw EPlatformError("The picture could not be encoded");
+    return bytes;
+  };
+  if (!selection->Set(types, content))
+    throw EExit(ExitNotWritten, "The clipboard did not take the picture.");
+  // The compositor holds the selection: the shell may go on.
+  report(ExitDone);
+  selection->Serve();
+}
+
+// The picture goes on the clipboard; the command then ends and the process
+// serves the picture in the background until another program owns the
+// clipboard (or hands it to a clipboard manager), or the session ends.
+void Serve(TBitmap& bitmap, const TReport& report) {
+  if (!TServedClipboard::CanBeTakenOver()) {
+    ServeThroughDataControl(bitmap, report);
+    return;
+  }
   TServedClipboard clipboard;
   clipboard.AssignBitmap(bitmap);
   if (!clipboard.Served()) throw EExit(ExitNotWritten, "The clipboard did not take the picture.");

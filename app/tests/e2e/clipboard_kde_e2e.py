@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kde_desktop import Failure, KdeDesktop, wait_for  # noqa: E402
@@ -54,6 +55,50 @@ def test_outlives_the_window(kapto, tool, root):
         check(d.same_pictures(copied, after), "the picture pasted after exit is not the copied one")
         d._start(["wl-copy", "--foreground", "another program's text"])
         check(ended(process), "kapto still runs after another program copied")
+
+
+def kapto_pids(d, binary):
+    """The kapto processes of this desktop, detached ones included."""
+    runtime = ("XDG_RUNTIME_DIR=%s" % d.env["XDG_RUNTIME_DIR"]).encode()
+    pids = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.path.realpath("/proc/%s/exe" % pid) != binary:
+                continue
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if runtime in f.read().split(b"\0"):
+                    pids.append(int(pid))
+        except OSError:
+            pass
+    return pids
+
+
+def test_command_line_capture_to_the_clipboard(kapto, tool, root):
+    """kapto --desktop --clipboard returns at once with status 0; the
+    clipboard then holds exactly the screen as KWin shows it, with Kapto's
+    marker, served from the background until another program copies; the
+    serving process then ends."""
+    with KdeDesktop(background=noise(os.path.join(root, "noise.png"))) as d:
+        d.authorise(kapto)
+        screen = d.steady_screen(os.path.join(d.root, "screen.png"))
+        start = time.monotonic()
+        command = subprocess.run([kapto, "--desktop", "--clipboard"], env=d.env,
+                                 capture_output=True, timeout=60)
+        took = time.monotonic() - start
+        check((command.returncode, command.stdout, command.stderr) == (0, b"", b""),
+              "status %d, %r %r" % (command.returncode, command.stdout, command.stderr))
+        check(took < 30, "--clipboard took %.1f s to return" % took)
+        check(len(kapto_pids(d, kapto)) == 1, "no one kapto serves the clipboard")
+        types = d.clipboard_types()
+        for mime in ("image/png", "image/bmp", "application/x-kapto-picture"):
+            check(mime in types, "%s is not offered: %r" % (mime, types))
+        pasted = os.path.join(d.root, "pasted.png")
+        with open(pasted, "wb") as f:
+            f.write(d.clipboard("image/png"))
+        check(d.same_pictures(pasted, screen), "the pasted picture is not the screen")
+        check(d.clipboard("application/x-kapto-picture") == b"Kapto", "no Kapto marker")
+        d._start(["wl-copy", "--foreground", "another program's text"])
+        wait_for("no kapto left", lambda: not kapto_pids(d, kapto), timeout=10)
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}

@@ -9,10 +9,11 @@ import argparse
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kapto_wayland_e2e import FLOAT_KAPTO, Run, check  # noqa: E402
-from wayland_session import Failure, WaylandSession, wait_for  # noqa: E402
+from wayland_session import OUTPUT, Failure, WaylandSession, wait_for  # noqa: E402
 
 
 def ended(process, timeout=10):
@@ -68,12 +69,82 @@ def test_outlives_the_window(r):
     r.s.start(["wl-copy", "--foreground", "another program's text"])
     check(ended(second), "the new kapto still runs after another program copied")
 
-    # A command cannot own the clipboard here (no input of the user's): it
-    # says so, with the status of a picture not delivered.
-    command = subprocess.run([r.args.kapto, "--desktop", "--clipboard"], env=r.s.env,
+
+def kapto_pids(r):
+    """The kapto processes of this session, detached ones included."""
+    binary = os.path.realpath(r.args.kapto)
+    runtime = ("XDG_RUNTIME_DIR=%s" % r.s.env["XDG_RUNTIME_DIR"]).encode()
+    pids = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.path.realpath("/proc/%s/exe" % pid) != binary:
+                continue
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if runtime in f.read().split(b"\0"):
+                    pids.append(int(pid))
+        except OSError:
+            pass
+    return pids
+
+
+def to_the_clipboard(r, *args):
+    """kapto ARGS --clipboard: it returns at once (its output closed too),
+    with status 0 and not a word, leaving one process that serves."""
+    start = time.monotonic()
+    command = subprocess.run([r.args.kapto] + list(args) + ["--clipboard"], env=r.s.env,
                              capture_output=True, timeout=60)
-    check(command.returncode == 4 and b"wl-copy" in command.stderr,
-          "the command said %r with status %d" % (command.stderr, command.returncode))
+    took = time.monotonic() - start
+    check((command.returncode, command.stdout, command.stderr) == (0, b"", b""),
+          "%s --clipboard: status %d, %r %r" % (args, command.returncode, command.stdout,
+                                                command.stderr))
+    check(took < 30, "%s --clipboard took %.1f s to return" % (args, took))
+    # The one that served before ends once this one owns the clipboard.
+    wait_for("one kapto serving", lambda: len(kapto_pids(r)) == 1, timeout=10)
+
+
+def test_command_line_capture_to_the_clipboard(r):
+    """kapto --desktop --clipboard (and the other modes) returns at once with
+    status 0; the clipboard then holds exactly the screen's pixels, as PNG,
+    as BMP and with Kapto's marker, served from the background (also after a
+    paste whose reader left early) until another program copies; the
+    serving process then ends. It ends too when the session ends."""
+    screen = r.s.grim()
+    to_the_clipboard(r, "--desktop")
+    types = r.s.run(["wl-paste", "--list-types"]).split()
+    for mime in ("image/png", "image/bmp", "application/x-kapto-picture"):
+        check(mime in types, "%s is not offered: %r" % (mime, types))
+    # A reader that takes a few bytes and leaves.
+    head = subprocess.run("wl-paste --no-newline --type image/png | head -c 8", shell=True,
+                          env=r.s.env, capture_output=True, timeout=30)
+    check(head.stdout == b"\x89PNG\r\n\x1a\n", "the PNG starts with %r" % head.stdout)
+    pasted = r.s.write("pasted.png", r.s.wl_paste())
+    check(r.s.same_image(pasted, screen), "the pasted PNG is not the screen")
+    bmp = r.s.write("pasted.bmp", r.s.wl_paste("image/bmp"))
+    check(r.s.same_image(bmp, screen), "the pasted BMP is not the screen")
+    check(r.s.wl_paste("application/x-kapto-picture") == b"Kapto", "no Kapto marker")
+    check(len(kapto_pids(r)) == 1, "the serving kapto ended after the pastes")
+
+    # The other modes: each replaces the picture, and the one before ends.
+    region = (101, 57, 203, 111)
+    to_the_clipboard(r, "--region", "%d,%d,%dx%d" % region)
+    pasted = r.s.write("region.png", r.s.wl_paste())
+    check(r.s.pixels(pasted) == r.s.pixels(screen, region), "--region --clipboard differs")
+    for args in (["--all-screens"], ["--screen", OUTPUT]):
+        to_the_clipboard(r, *args)
+        pasted = r.s.write("pasted-%s.png" % args[0][2:], r.s.wl_paste())
+        check(r.s.same_image(pasted, screen), "%s --clipboard is not the screen" % args)
+
+    r.s.start(["wl-copy", "--foreground", "another program's text"])
+    wait_for("no kapto left", lambda: not kapto_pids(r), timeout=10)
+    check(r.s.wl_paste("text/plain") == b"another program's text", "the other program's text "
+          "is not on the clipboard")
+
+    # Served until the session ends: the compositor's end ends it too.
+    to_the_clipboard(r, "--desktop")
+    sway = [process for name, process in r.s.processes if name == "sway"][0]
+    sway.terminate()
+    sway.wait(10)
+    wait_for("no kapto left after the session", lambda: not kapto_pids(r), timeout=10)
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}

@@ -121,6 +121,17 @@ def test_copy_outlives_the_window(kapto):
             raise Failure("kapto still runs after another program copied")
 
 
+def test_command_cannot_put_a_capture_on_the_clipboard(kapto):
+    """GNOME Shell offers no data-control and gives its clipboard only with
+    the serial of the user's input, which a command has not: kapto
+    --clipboard says so, with the status of a picture not delivered."""
+    with GnomeDesktop(permission="yes") as d:
+        command = subprocess.run([kapto, "--desktop", "--clipboard"], env=d.env,
+                                 capture_output=True, timeout=120)
+        check(command.returncode == 4 and b"--output - | wl-copy" in command.stderr,
+              "the command said %r with status %d" % (command.stderr, command.returncode))
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 
 

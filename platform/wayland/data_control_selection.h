@@ -1,0 +1,93 @@
+// The clipboard of a Wayland seat, set by a process without a window through
+// the wlroots data-control protocol (zwlr_data_control_manager_v1), over a
+// Wayland connection of its own. The regular clipboard (wl_data_device)
+// goes only to a client with the serial of the user's input; data-control
+// needs none. sway and KWin offer it, GNOME Shell does not.
+//
+// The process that sets the selection serves it: each paste's `send` is
+// answered by writing the bytes to the descriptor the compositor hands over,
+// without blocking, until another program owns the clipboard.
+#pragma once
+
+#include <QByteArray>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/wayland/wayland_connection.h"
+
+struct wl_registry;
+struct wl_seat;
+struct zwlr_data_control_device_v1;
+struct zwlr_data_control_manager_v1;
+struct zwlr_data_control_offer_v1;
+struct zwlr_data_control_source_v1;
+
+namespace kapto {
+
+class TPipeTransfer;
+
+class TDataControlSelection {
+ public:
+  // The bytes a paste of `mimeType` (one of the offered types) gets; may
+  // raise, and the paste then gets nothing. Called on the serving thread
+  // each time a program pastes; caching is the caller's.
+  using TContent = std::function<QByteArray(const std::string& mimeType)>;
+
+  // The seat's selection on the session's compositor ($WAYLAND_DISPLAY), or
+  // none when it offers no data-control or no seat. Raises EPlatformError
+  // when the compositor cannot be reached.
+  static std::unique_ptr<TDataControlSelection> Open();
+  // Over `connection` (tests); Offered() says whether it can be used.
+  explicit TDataControlSelection(std::unique_ptr<TWaylandConnection> connection);
+  ~TDataControlSelection();
+  TDataControlSelection(const TDataControlSelection&) = delete;
+  TDataControlSelection& operator=(const TDataControlSelection&) = delete;
+
+  bool Offered() const { return manager_ != nullptr && device_ != nullptr; }
+
+  // Puts `mimeTypes` on the clipboard, their bytes from `content`, and
+  // returns once the compositor has handled it: true when it holds them
+  // then, false when another program took the clipboard at once. Once only.
+  // Raises EPlatformError when the compositor goes away.
+  bool Set(const std::vector<std::string>& mimeTypes, TContent content);
+
+  // Answers pastes until another program owns the clipboard, the seat goes,
+  // or the connection to the compositor ends (the session ends). Pastes
+  // under way when another program took it are finished, for at most
+  // `finishing` more.
+  void Serve(std::chrono::milliseconds finishing = TWaylandConnection::kAnswerLimit);
+
+  // Whether another program took the clipboard (or the seat went).
+  bool Replaced() const { return cancelled_ || finished_; }
+
+ private:
+  static void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t version);
+  void StartTransfers();
+  // One wait for the compositor or a paste's reader; false once the
+  // connection is gone.
+  bool Wait(int timeoutMs);
+
+  struct TSend {
+    std::string mimeType;
+    int fd;
+  };
+
+  std::unique_ptr<TWaylandConnection> connection_;
+  wl_registry* registry_ = nullptr;
+  wl_seat* seat_ = nullptr;
+  zwlr_data_control_manager_v1* manager_ = nullptr;
+  zwlr_data_control_device_v1* device_ = nullptr;
+  zwlr_data_control_source_v1* source_ = nullptr;
+  zwlr_data_control_offer_v1* selection_ = nullptr;  // the clipboard as the device last said
+  TContent content_;
+  std::vector<TSend> sends_;  // asked for during the last dispatch
+  std::vector<std::unique_ptr<TPipeTransfer>> transfers_;
+  bool cancelled_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace kapto
