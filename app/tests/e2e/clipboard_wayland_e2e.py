@@ -265,11 +265,12 @@ def test_window_goes_on_while_served(r):
     copies = Copies(r)
     x, y, w, h = r.s.content(r.main_view())
     # The File menu is opened with the pointer (wtype's Alt+F opens no menu
-    # here) and told by the picture's part of the window, between the tool
-    # bar and the status bar, which the pointer's hover over the menu's
-    # title leaves as it is.
-    below = (x, y + 60, w, h - 110)
-    shown = lambda: r.s.pixels(r.s.grim(region=below))
+    # here) and told by a part of the window it covers, below the menu and
+    # tool bars, which the pointer's hover over the menu's title leaves as
+    # it is. Read as it is, without a conversion: a quick probe leaves the
+    # processors to kapto.
+    below = "%d,%d 100x60" % (x + 10, y + 60)
+    shown = lambda: r.s.run(["grim", "-g", below, "-t", "ppm", "-"], binary=True)
     open_menu = lambda: r.s.click(x + 20, y + 10)
     # The menu opened once before: its first showing makes its window.
     drawn = wait_stable("the window drawn", shown)

@@ -10,13 +10,17 @@ the test that leaves GNOME's permission dialog unanswered.
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
+import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gnome_desktop import FOCUSED_APP_MENU, SCREEN, Failure, GnomeDesktop, wait_for  # noqa: E402,E501
 
 NO_ANSWER_MS = 3000
+TOP_BAR = (0, 0, SCREEN[0], 32)  # its clock may turn
 
 
 def check(condition, message):
@@ -119,6 +123,111 @@ def test_copy_outlives_the_window(kapto):
             d.kapto.wait(15)
         except subprocess.TimeoutExpired:
             raise Failure("kapto still runs after another program copied")
+
+
+def screen_without_top_bar(d, name):
+    """A screenshot, its top bar (whose clock may turn) blacked out."""
+    path = d.screenshot(os.path.join(d.root, name + ".png"))
+    subprocess.run(["convert", path, "-fill", "black", "-draw",
+                    "rectangle 0,0 %d,31" % (SCREEN[0] - 1), path], check=True)
+    return path
+
+
+def test_one_kapto_per_desktop(kapto):
+    """A second start brings the minimised first window back as it was,
+    with the focus (the screen as with the first window alone), and ends
+    with status 0. A killed Kapto's lock and socket hold up neither the
+    next start nor the one after it, which again only shows the window."""
+    with GnomeDesktop() as d:
+        without = screen_without_top_bar(d, "without")
+
+        def second_start_shows(instance):
+            shown = wait_for("the window drawn", lambda: (lambda a, b: d.same_pictures(a, b) and a)(
+                screen_without_top_bar(d, "shown"), screen_without_top_bar(d, "shown-again")))
+            d.key("Super_L+h")  # GNOME's Hide Window (minimise)
+            wait_for("kapto's window minimised", lambda: d.same_pictures(
+                screen_without_top_bar(d, "hidden"), without))
+            again = d._start([kapto])
+            try:
+                again.wait(30)
+            except subprocess.TimeoutExpired:
+                raise Failure("the second start did not end")
+            check(again.returncode == 0, "the second start ended with status %s"
+                  % again.returncode)
+            wait_for("the first window back as it was", lambda: d.same_pictures(
+                screen_without_top_bar(d, "back"), shown))
+            check(instance.poll() is None, "the first kapto ended")
+
+        first = d.start_kapto(kapto)
+        second_start_shows(first)
+        first.send_signal(signal.SIGKILL)
+        first.wait()
+        wait_for("the killed window gone", lambda: d.same_pictures(
+            screen_without_top_bar(d, "killed"), without))
+        left = sorted(os.listdir(d.env["XDG_RUNTIME_DIR"]))
+        check(any(n.startswith("kapto-") and n.endswith(".lock") for n in left)
+              and any(n.startswith("kapto-") and n.endswith(".socket") for n in left),
+              "a killed Kapto left no lock and socket to test with: %r" % left)
+        started = time.monotonic()
+        process = d.kapto = d._start([kapto], log=os.path.join(d.root, "kapto-again.log"))
+        wait_for("the new window", lambda: process.poll() is None and not d.same_pictures(
+            screen_without_top_bar(d, "new"), without))
+        # A start waits up to 10 s for a live first instance's answer: after
+        # a killed one it must not wait at all.
+        waited = time.monotonic() - started
+        check(waited < 8, "the start after a killed Kapto took %.1f s" % waited)
+        # The new first instance listens where the killed one did.
+        second_start_shows(process)
+
+
+def noise(path):
+    subprocess.run(["convert", "-size", "%dx%d" % SCREEN, "xc:", "+noise", "Random", "-depth",
+                    "8", "PNG24:" + path], check=True)
+    return path
+
+
+def picture_origin(d, picture, block):
+    """Where on the screen the picture's `block` (x, y, w, h), a part of the
+    background's noise, is shown one to one, as (x, y) of the picture's
+    top-left corner; or None."""
+    bx, by, width, rows = block
+    screen = d.pixels(d.screenshot(os.path.join(d.root, "shown.png")))
+    wanted = d.pixels(picture, block)
+    stride = SCREEN[0] * 3
+    line = lambda data, n: data[n * width * 3:(n + 1) * width * 3]
+    for sy in range(SCREEN[1] - rows):
+        row = screen[sy * stride:(sy + 1) * stride]
+        sx = row.find(line(wanted, 0))
+        while sx >= 0:
+            if sx % 3 == 0 and all(
+                    screen[(sy + n) * stride + sx:(sy + n) * stride + sx + width * 3]
+                    == line(wanted, n) for n in range(rows)):
+                return (sx // 3 - bx, sy - by)
+            sx = row.find(line(wanted, 0), sx + 1)
+    return None
+
+
+def test_copy_without_the_outline(kapto):
+    """Copy while a selection is shown: the clipboard gets the picture's own
+    pixels, the screen below the top bar as it was before kapto; the
+    outline stays on the screen."""
+    with tempfile.TemporaryDirectory(prefix="kapto-gnome-e2e-") as root:
+        with GnomeDesktop(permission="yes", background=noise(os.path.join(root, "noise.png"))) as d:
+            d.start_kapto(kapto)
+            screen = os.path.join(d.root, "before-kapto.png")
+            capture_desktop(d)
+            vx, vy = wait_for("the picture shown one to one",
+                              lambda: picture_origin(d, screen, (0, 40, 240, 60)))
+            d.pointer_drag((vx + 40, vy + 60), (vx + 200, vy + 120))
+            # The outline's top edge on the screen, against the picture's pixels there.
+            under = d.pixels(screen, (40, 60, 160, 1))
+            edge = lambda: d.pixels(d.screenshot(os.path.join(d.root, "edge.png")),
+                                    (vx + 40, vy + 60, 160, 1))
+            outline = wait_for("the outline shown", lambda: (lambda e: e != under and e)(edge()))
+            copied = copied_picture(d)
+            check(d.pixels(copied, (40, 60, 160, 1)) == under, "the copy holds the outline")
+            check(d.same_pictures(copied, screen, TOP_BAR), "the copy is not the screen")
+            check(edge() == outline, "the outline went with the copy")
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
