@@ -296,8 +296,8 @@ def test_window_goes_on_while_served(r):
         pasted = r.s.write("paste-%d.png" % attempt, bytes(paste.data))
         check(r.s.same_image(picture, pasted), "the pasted picture is not the copied one")
         first = paste.first
-        print("round %d: the click in %.0f ms before the first byte, the menu drawn %.0f ms before it"
-              % (attempt, (first - click_in) * 1000, (first - menu) * 1000))
+        print("round %d: the click in %.0f ms before the first byte, the menu drawn %.0f ms"
+              " before it" % (attempt, (first - click_in) * 1000, (first - menu) * 1000))
         if menu < first:
             return
         # Two seconds of a busy encoder after the click: time enough for a

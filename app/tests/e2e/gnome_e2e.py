@@ -216,8 +216,10 @@ def test_copy_without_the_outline(kapto):
             d.start_kapto(kapto)
             screen = os.path.join(d.root, "before-kapto.png")
             capture_desktop(d)
-            vx, vy = wait_for("the picture shown one to one",
-                              lambda: picture_origin(d, screen, (0, 40, 240, 60)))
+            # While kapto hides for the capture the screen itself shows the
+            # picture one to one, at (0, 0); kapto's window shows it elsewhere.
+            vx, vy = wait_for("the picture shown one to one", lambda: (lambda o: o != (0, 0) and o)(
+                picture_origin(d, screen, (0, 40, 240, 60))))
             d.pointer_drag((vx + 40, vy + 60), (vx + 200, vy + 120))
             # The outline's top edge on the screen, against the picture's pixels there.
             under = d.pixels(screen, (40, 60, 160, 1))
