@@ -91,7 +91,7 @@ def test_outlives_the_window(r):
 
 def kapto_views(r):
     """kapto's windows anywhere in sway's tree, the scratchpad's included."""
-    return [v for v, _ in r.s.views() if v.get("app_id") == "kapto"]
+    return [v for v, _ in r.s.views() if v.get("name") == "Kapto"]
 
 
 def test_one_kapto_per_desktop(r):
@@ -180,15 +180,24 @@ def noise(path, size):
     subprocess.run(["convert", path + ".ppm", "-depth", "8", "png24:" + path], check=True)
 
 
+# The system calls in which a thread waits for its events: poll, ppoll
+# (x86-64 numbers; Qt's event loop waits in one of them).
+WAITING_FOR_EVENTS = ("7", "271")
+
+
 class Paste:
     """wl-paste of the PNG file, its bytes read as they come, with the time
-    the first one came and the time the paste ended."""
+    the first one came and the time the paste ended; from the request on,
+    where the thread of kapto's window is, every 10 ms, until the first
+    byte."""
 
     def __init__(self, r):
+        self.kapto = r.kapto.pid
         self.process = r.s.start(["wl-paste", "--no-newline", "--type", "image/png"],
                                  stdout=subprocess.PIPE)
         self.data = bytearray()
         self.first = self.done = None
+        self.window = []  # whether the window's thread waited for events, each time looked
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
 
@@ -201,6 +210,18 @@ class Paste:
                 self.first = time.monotonic()
             self.data += chunk
         self.done = time.monotonic()
+
+    def watch_window(self):
+        threading.Thread(target=self._watch, daemon=True).start()
+
+    def _watch(self):
+        while self.first is None and self.done is None:
+            try:
+                with open("/proc/%d/task/%d/syscall" % (self.kapto, self.kapto)) as f:
+                    self.window.append(f.read().split()[0] in WAITING_FOR_EVENTS)
+            except OSError:
+                return
+            time.sleep(0.01)
 
     def pipes(self):
         """The pipes wl-paste and its children hold that this test does not:
@@ -254,7 +275,8 @@ class Copies:
 def test_window_goes_on_while_served(r):
     """An 8K picture of noise pasted: the window opens a menu while the PNG
     file is still being made (before the paste's first byte), and the paste
-    brings the whole picture."""
+    brings the whole picture. A window that makes the file itself, with
+    the menu waiting, fails."""
     r.start_kapto()
     r.capture("Get Desktop")
     picture = r.copy_picture()  # the first paste keeps its PNG file: copied again below
@@ -286,6 +308,8 @@ def test_window_goes_on_while_served(r):
         wait_for("kapto asked for the picture",
                  lambda: paste.first is not None or holds(r.kapto.pid, paste.pipes()),
                  interval=0.01)
+        asked = time.monotonic()
+        paste.watch_window()
         open_menu()
         click_in = time.monotonic()  # the pointer's click is in once sway has taken it
         menu = wait_for("the File menu drawn", lambda: shown() != drawn and time.monotonic(),
@@ -296,18 +320,27 @@ def test_window_goes_on_while_served(r):
         pasted = r.s.write("paste-%d.png" % attempt, bytes(paste.data))
         check(r.s.same_image(picture, pasted), "the pasted picture is not the copied one")
         first = paste.first
+        waited = sum(paste.window) / max(len(paste.window), 1)
         print("round %d: the click in %.0f ms before the first byte, the menu drawn %.0f ms"
-              " before it" % (attempt, (first - click_in) * 1000, (first - menu) * 1000))
+              " before it; the window's thread waited for events %.0f%% of the %.0f ms from the"
+              " request to the first byte" % (attempt, (first - click_in) * 1000,
+                                              (first - menu) * 1000, waited * 100,
+                                              (first - asked) * 1000))
         if menu < first:
             return
-        # Two seconds of a busy encoder after the click: time enough for a
-        # free window to draw a menu, on a loaded machine too.
-        check(first - click_in < 2, "the menu waited %.1f s for the paste's PNG file"
-              % (menu - click_in))
-    # The PNG file came before the click could tell, every round: a window
-    # blocked by the encoder cannot be told from a free one here.
-    print("skipped: the PNG file was made before the menu could be drawn, %d times"
-          % (attempt + 1))
+        # The menu came late. A window that goes on while the encoder works
+        # waits for its events nearly all that time (a menu drawn takes a
+        # few tens of ms); one that was elsewhere most of the time (making
+        # the file, or waiting for the encoder) kept the click waiting. A
+        # free window merely slow to draw on a loaded machine tells
+        # nothing: another round.
+        check(first - asked < 0.3 or waited >= 0.5,
+              "the window waited for its events only %.0f%% of the %.0f ms the PNG file took,"
+              " and the menu came %.0f ms after it" % (waited * 100, (first - asked) * 1000,
+                                                       (menu - first) * 1000))
+    # The menu came after the PNG file every round, from a window that
+    # waited for its events: too slow a machine to tell anything here.
+    print("skipped: the menu was drawn after the PNG file was made, %d times" % (attempt + 1))
     sys.exit(77)
 
 
