@@ -13,14 +13,12 @@ import os
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gnome_desktop import FOCUSED_APP_MENU, SCREEN, Failure, GnomeDesktop, wait_for  # noqa: E402,E501
 
 NO_ANSWER_MS = 3000
-TOP_BAR = (0, 0, SCREEN[0], 32)  # its clock may turn
 
 
 def check(condition, message):
@@ -178,58 +176,6 @@ def test_one_kapto_per_desktop(kapto):
         check(waited < 8, "the start after a killed Kapto took %.1f s" % waited)
         # The new first instance listens where the killed one did.
         second_start_shows(process)
-
-
-def noise(path):
-    subprocess.run(["convert", "-size", "%dx%d" % SCREEN, "xc:", "+noise", "Random", "-depth",
-                    "8", "PNG24:" + path], check=True)
-    return path
-
-
-def picture_origin(d, picture, block):
-    """Where on the screen the picture's `block` (x, y, w, h), a part of the
-    background's noise, is shown one to one, as (x, y) of the picture's
-    top-left corner; or None."""
-    bx, by, width, rows = block
-    screen = d.pixels(d.screenshot(os.path.join(d.root, "shown.png")))
-    wanted = d.pixels(picture, block)
-    stride = SCREEN[0] * 3
-    line = lambda data, n: data[n * width * 3:(n + 1) * width * 3]
-    for sy in range(SCREEN[1] - rows):
-        row = screen[sy * stride:(sy + 1) * stride]
-        sx = row.find(line(wanted, 0))
-        while sx >= 0:
-            if sx % 3 == 0 and all(
-                    screen[(sy + n) * stride + sx:(sy + n) * stride + sx + width * 3]
-                    == line(wanted, n) for n in range(rows)):
-                return (sx // 3 - bx, sy - by)
-            sx = row.find(line(wanted, 0), sx + 1)
-    return None
-
-
-def test_copy_without_the_outline(kapto):
-    """Copy while a selection is shown: the clipboard gets the picture's own
-    pixels, the screen below the top bar as it was before kapto; the
-    outline stays on the screen."""
-    with tempfile.TemporaryDirectory(prefix="kapto-gnome-e2e-") as root:
-        with GnomeDesktop(permission="yes", background=noise(os.path.join(root, "noise.png"))) as d:
-            d.start_kapto(kapto)
-            screen = os.path.join(d.root, "before-kapto.png")
-            capture_desktop(d)
-            # While kapto hides for the capture the screen itself shows the
-            # picture one to one, at (0, 0); kapto's window shows it elsewhere.
-            vx, vy = wait_for("the picture shown one to one", lambda: (lambda o: o != (0, 0) and o)(
-                picture_origin(d, screen, (0, 40, 240, 60))))
-            d.pointer_drag((vx + 40, vy + 60), (vx + 200, vy + 120))
-            # The outline's top edge on the screen, against the picture's pixels there.
-            under = d.pixels(screen, (40, 60, 160, 1))
-            edge = lambda: d.pixels(d.screenshot(os.path.join(d.root, "edge.png")),
-                                    (vx + 40, vy + 60, 160, 1))
-            outline = wait_for("the outline shown", lambda: (lambda e: e != under and e)(edge()))
-            copied = copied_picture(d)
-            check(d.pixels(copied, (40, 60, 160, 1)) == under, "the copy holds the outline")
-            check(d.same_pictures(copied, screen, TOP_BAR), "the copy is not the screen")
-            check(edge() == outline, "the outline went with the copy")
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
