@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""End-to-end test of the copied picture after Kapto's window has closed,
-on a private headless KWin without a clipboard manager (see kde_desktop.py).
+"""End-to-end tests of the copied picture after Kapto's window has closed,
+of one Kapto per desktop and of a copy made while a selection is shown, on
+a private headless KWin without a clipboard manager (see kde_desktop.py).
 
     clipboard_kde_e2e.py --kapto PATH --input PATH TEST
 
@@ -9,6 +10,7 @@ on a private headless KWin without a clipboard manager (see kde_desktop.py).
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -99,6 +101,97 @@ def test_command_line_capture_to_the_clipboard(kapto, tool, root):
         check(d.clipboard("application/x-kapto-picture") == b"Kapto", "no Kapto marker")
         d._start(["wl-copy", "--foreground", "another program's text"])
         wait_for("no kapto left", lambda: not kapto_pids(d, kapto), timeout=10)
+def kapto_windows(d):
+    """Whether each of kapto's windows is minimised ("true" or "false")."""
+    line = d.evaluate('"[" + states.join(" ") + "]"', setup=(
+        'var states = [], list = workspace.clientList();'
+        'for (var i = 0; i < list.length; i++)'
+        '  if (list[i].caption == "Kapto") states.push(list[i].minimized);'))
+    return line.strip("[]").split()
+
+
+def minimise_active_window(d):
+    d.evaluate('"minimised"', setup="workspace.activeClient.minimized = true;")
+
+
+def test_one_kapto_per_desktop(kapto, tool, root):
+    """A second start brings the minimised first window back, active, and
+    ends with status 0. A killed Kapto's lock and socket hold up neither the
+    next start nor the one after it, which again only shows the window."""
+    with KdeDesktop() as d:
+        s = Session(d, kapto, tool)
+
+        def second_start_shows(instance):
+            minimise_active_window(d)
+            wait_for("kapto's window minimised", lambda: kapto_windows(d) == ["true"])
+            wait_for("another window active", lambda: (d.active_window() or ("",))[0] != "Kapto")
+            again = d._start([kapto])
+            check(ended(again, 30), "the second start did not end")
+            check(again.returncode == 0, "the second start ended with status %s"
+                  % again.returncode)
+            wait_for("the first window active",
+                     lambda: (d.active_window() or ("",))[0] == "Kapto")
+            check(kapto_windows(d) == ["false"], "Kapto's windows: %s (minimised)"
+                  % kapto_windows(d))
+            check(instance.poll() is None, "the first kapto ended")
+
+        first, _ = s.start_kapto()
+        second_start_shows(first)
+        first.send_signal(signal.SIGKILL)
+        first.wait()
+        wait_for("the killed window gone", lambda: not kapto_windows(d))
+        left = sorted(os.listdir(d.env["XDG_RUNTIME_DIR"]))
+        check(any(n.startswith("kapto-") and n.endswith(".lock") for n in left)
+              and any(n.startswith("kapto-") and n.endswith(".socket") for n in left),
+              "a killed Kapto left no lock and socket to test with: %r" % left)
+        started = time.monotonic()
+        process, _ = s.start_kapto()
+        # A start waits up to 10 s for a live first instance's answer: after
+        # a killed one it must not wait at all.
+        waited = time.monotonic() - started
+        check(waited < 8, "the start after a killed Kapto took %.1f s" % waited)
+        # The new first instance listens where the killed one did.
+        second_start_shows(process)
+
+
+def picture_origin(d, picture):
+    """Where on the screen kapto's active window shows the picture's
+    top-left 240x120 pixels one to one, or None."""
+    window = d.active_window()
+    if not window or window[0] != "Kapto":
+        return None
+    _, x, y, w, h = window
+    screen = d.pixels(d.screenshot(os.path.join(d.root, "shown.png")), (x, y, w, h))
+    width, rows = 240, 120
+    wanted = d.pixels(picture, (0, 0, width, rows))
+    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
+    for oy in range(0, h - rows):
+        for ox in range(0, 16):
+            if all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows)):
+                return (x + ox, y + oy)
+    return None
+
+
+def test_copy_without_the_outline(kapto, tool, root):
+    """Copy while a selection is shown: the clipboard gets the picture's own
+    pixels; the outline stays on the screen."""
+    picture = noise(os.path.join(root, "noise.png"))
+    with KdeDesktop(background=picture) as d:
+        s = Session(d, kapto, tool)
+        _, window = s.start_kapto()
+        s.click(window, DESKTOP_BUTTON)
+        vx, vy = wait_for("the picture shown one to one",
+                          lambda: picture_origin(d, picture))
+        s.input("move:%d,%d" % (vx + 40, vy + 30), "down", "move:%d,%d" % (vx + 120, vy + 60),
+                "move:%d,%d" % (vx + 200, vy + 90), "up")
+        # The outline's top edge on the screen, against the picture's pixels there.
+        under = d.pixels(picture, (40, 30, 160, 1))
+        edge = lambda: d.pixels(d.screenshot(os.path.join(d.root, "edge.png")),
+                                (vx + 40, vy + 30, 160, 1))
+        outline = wait_for("the outline shown", lambda: (lambda e: e != under and e)(edge()))
+        copied = s.copied_picture()
+        check(d.same_pictures(copied, picture), "the copy is not the captured picture")
+        check(edge() == outline, "the outline went with the copy")
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}

@@ -1,19 +1,31 @@
 #!/usr/bin/python3
 """End-to-end tests of the copied picture after Kapto's window has closed,
-on a private headless sway desktop (see wayland_session.py).
+of one Kapto per desktop, of a copy made while a selection is shown and of
+a large picture's paste, on a private headless sway desktop (see
+wayland_session.py).
 
-    clipboard_wayland_e2e.py --kapto PATH --plain-window PATH TEST
+    clipboard_wayland_e2e.py --kapto PATH --plain-window PATH --pointer PATH TEST
+
+--pointer is the virtual pointer (wl_pointer.c) that drags a selection.
 """
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kapto_wayland_e2e import FLOAT_KAPTO, Run, check  # noqa: E402
 from wayland_session import OUTPUT, Failure, WaylandSession, wait_for  # noqa: E402
+from waiting import wait_stable  # noqa: E402
+
+# A 4K output at scale 2: its pictures are 7680x4320 device pixels, of
+# which the PNG file of noise takes long enough to make (a 4K one was made
+# in 0.15 s) for a menu to open meanwhile.
+BIG, BIG_SCALE = (3840, 2160), 2
 
 
 def ended(process, timeout=10):
@@ -147,6 +159,261 @@ def test_command_line_capture_to_the_clipboard(r):
     wait_for("no kapto left after the session", lambda: not kapto_pids(r), timeout=10)
 
 
+def kapto_views(r):
+    """kapto's windows anywhere in sway's tree, the scratchpad's included."""
+    return [v for v, _ in r.s.views() if v.get("name") == "Kapto"]
+
+
+def test_one_kapto_per_desktop(r):
+    """A second start brings the first window back from where the desktop
+    hid it (sway's scratchpad), with the focus, and ends with status 0. A
+    killed Kapto's lock and socket hold up neither the next start nor the
+    one after it, which again only shows the window."""
+    r.start_kapto()
+    first = r.kapto
+
+    def second_start_shows(instance):
+        r.s.command("[pid=%d] move scratchpad" % instance.pid)
+        r.s.wait_gone(pid=instance.pid)
+        again = r.s.start([r.args.kapto])
+        check(ended(again, 30), "the second start did not end")
+        check(again.returncode == 0, "the second start ended with status %s" % again.returncode)
+        r.s.wait_for_view(pid=instance.pid, title="Kapto")
+        wait_for("the first window focused",
+                 lambda: (r.s.focused() or {}).get("pid") == instance.pid)
+        views = kapto_views(r)
+        check(len(views) == 1, "%d Kapto windows" % len(views))
+    second_start_shows(first)
+
+    runtime = r.s.env["XDG_RUNTIME_DIR"]
+    first.send_signal(signal.SIGKILL)
+    first.wait()
+    r.s.wait_gone(pid=first.pid, visible=False)
+    left = sorted(os.listdir(runtime))
+    check(any(n.startswith("kapto-") and n.endswith(".lock") for n in left)
+          and any(n.startswith("kapto-") and n.endswith(".socket") for n in left),
+          "a killed Kapto left no lock and socket to test with: %r" % left)
+    started = time.monotonic()
+    r.start_kapto()
+    # A start waits up to 10 s for a live first instance's answer: after a
+    # killed one it must not wait at all.
+    waited = time.monotonic() - started
+    check(waited < 8, "the start after a killed Kapto took %.1f s" % waited)
+    # The new first instance listens where the killed one did.
+    second_start_shows(r.kapto)
+
+
+def picture_origin(r, picture):
+    """Where on the screen kapto's window shows the picture's top-left
+    240x120 pixels one to one, or None."""
+    x, y, w, h = r.s.content(r.main_view())
+    screen = r.s.pixels(r.s.grim(), (x, y, w, h))
+    width, rows = 240, 120
+    wanted = r.s.pixels(picture, (0, 0, width, rows))
+    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
+    for oy in range(0, h - rows):
+        for ox in range(0, 16):
+            if all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows)):
+                return (x + ox, y + oy)
+    return None
+
+
+def test_copy_without_the_outline(r):
+    """Copy while a selection is shown: the clipboard gets the picture's own
+    pixels; the outline, the pixels below it inverted, stays on the
+    screen."""
+    r.start_kapto()
+    r.capture("Get Desktop")
+    # A desktop capture equals the backdrop (capture_desktop_and_copy), but
+    # for the corner where the parked pointer is drawn.
+    picture = r.s.backdrop
+    vx, vy = wait_for("the picture shown one to one", lambda: picture_origin(r, picture))
+    r.s.pointer("move %d %d" % (vx + 40, vy + 30), "down 1", "move %d %d" % (vx + 120, vy + 60),
+                "move %d %d" % (vx + 200, vy + 90), "up 1")
+    r.s.park_pointer()
+    # The outline's top edge on the screen, against the picture's pixels there.
+    edge_in_picture = (40, 30, 160, 1)
+    edge, under = (vx + 40, vy + 30, 160, 1), r.s.pixels(picture, edge_in_picture)
+    outline = wait_for("the outline shown", lambda: (lambda shown: shown != under and shown)(
+        r.s.pixels(r.s.grim(region=edge))))
+    copied = r.copy_picture()
+    check(r.s.pixels(copied, edge_in_picture) == under, "the copy holds the outline")
+    check(r.s.same_image(copied, picture, ignore=r.s.parked), "the copy is not the picture")
+    check(r.s.pixels(r.s.grim(region=edge)) == outline, "the outline went with the copy")
+
+
+def noise(path, size):
+    """A picture of noise: slow to compress."""
+    with open(path + ".ppm", "wb") as f:
+        f.write(b"P6 %d %d 255\n" % size)
+        f.write(os.urandom(size[0] * size[1] * 3))
+    subprocess.run(["convert", path + ".ppm", "-depth", "8", "png24:" + path], check=True)
+
+
+# The system calls in which a thread waits for its events: poll, ppoll
+# (x86-64 numbers; Qt's event loop waits in one of them).
+WAITING_FOR_EVENTS = ("7", "271")
+
+
+class Paste:
+    """wl-paste of the PNG file, its bytes read as they come, with the time
+    the first one came and the time the paste ended; from the request on,
+    where the thread of kapto's window is, every 10 ms, until the first
+    byte."""
+
+    def __init__(self, r):
+        self.kapto = r.kapto.pid
+        self.process = r.s.start(["wl-paste", "--no-newline", "--type", "image/png"],
+                                 stdout=subprocess.PIPE)
+        self.data = bytearray()
+        self.first = self.done = None
+        self.window = []  # whether the window's thread waited for events, each time looked
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read1(1 << 20)
+            if not chunk:
+                break
+            if self.first is None:
+                self.first = time.monotonic()
+            self.data += chunk
+        self.done = time.monotonic()
+
+    def watch_window(self):
+        threading.Thread(target=self._watch, daemon=True).start()
+
+    def _watch(self):
+        while self.first is None and self.done is None:
+            try:
+                with open("/proc/%d/task/%d/syscall" % (self.kapto, self.kapto)) as f:
+                    self.window.append(f.read().split()[0] in WAITING_FOR_EVENTS)
+            except OSError:
+                return
+            time.sleep(0.01)
+
+    def pipes(self):
+        """The pipes wl-paste and its children hold that this test does not:
+        the one the picture is asked through."""
+        found = set()
+        pids = [self.process.pid]
+        while pids:
+            pid = pids.pop()
+            found |= pipes_of(pid)
+            try:
+                with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+                    pids += [int(c) for c in f.read().split()]
+            except OSError:
+                pass
+        return found - pipes_of(os.getpid())
+
+
+def pipes_of(pid):
+    found = set()
+    try:
+        for fd in os.listdir("/proc/%d/fd" % pid):
+            target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+            if target.startswith("pipe:"):
+                found.add(target)
+    except OSError:
+        pass
+    return found
+
+
+def holds(pid, pipes):
+    """Whether process `pid` holds one of `pipes` (kapto then has the
+    paste's request)."""
+    return bool(pipes_of(pid) & pipes)
+
+
+class Copies:
+    """Counts the clipboard's new offers through kapto's marker type, which
+    it answers without making a picture file (wl-paste --watch)."""
+
+    def __init__(self, r):
+        self.process = r.s.start(["wl-paste", "--type", "application/x-kapto-picture", "--watch",
+                                  "echo", "offer"], stdout=subprocess.PIPE)
+        self.count = 0
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.count += line.strip() == b"offer"
+
+
+def test_window_goes_on_while_served(r):
+    """An 8K picture of noise pasted: the window opens a menu while the PNG
+    file is still being made (before the paste's first byte), and the paste
+    brings the whole picture. A window that makes the file itself, with
+    the menu waiting, fails."""
+    r.start_kapto()
+    r.capture("Get Desktop")
+    picture = r.copy_picture()  # the first paste keeps its PNG file: copied again below
+    device = (BIG[0] * BIG_SCALE, BIG[1] * BIG_SCALE)
+    check(r.s.image_size(picture) == device, "the capture is not the screen's %s" % (device,))
+    check(r.s.same_image(picture, r.s.backdrop, ignore=[v * BIG_SCALE for v in r.s.parked]),
+          "the capture differs from the screen")
+    copies = Copies(r)
+    x, y, w, h = r.s.content(r.main_view())
+    # The File menu is opened with the pointer (wtype's Alt+F opens no menu
+    # here) and told by a part of the window it covers, below the menu and
+    # tool bars, which the pointer's hover over the menu's title leaves as
+    # it is. Read as it is, without a conversion: a quick probe leaves the
+    # processors to kapto.
+    below = "%d,%d 100x60" % (x + 10, y + 60)
+    shown = lambda: r.s.run(["grim", "-g", below, "-t", "ppm", "-"], binary=True)
+    open_menu = lambda: r.s.click(x + 20, y + 10)
+    # The menu opened once before: its first showing makes its window.
+    drawn = wait_stable("the window drawn", shown)
+    open_menu()
+    wait_for("the File menu drawn", lambda: shown() != drawn)
+    r.s.keys("-k", "Escape")
+    for attempt in range(4):
+        wait_for("the File menu closed", lambda: shown() == drawn)
+        offers = wait_stable("the clipboard's offers counted", lambda: copies.count)
+        r.s.keys("-M", "ctrl", "c", "-m", "ctrl")  # a new picture, its PNG file not made yet
+        wait_for("the new copy on the clipboard", lambda: copies.count > offers)
+        paste = Paste(r)
+        wait_for("kapto asked for the picture",
+                 lambda: paste.first is not None or holds(r.kapto.pid, paste.pipes()),
+                 interval=0.01)
+        asked = time.monotonic()
+        paste.watch_window()
+        open_menu()
+        click_in = time.monotonic()  # the pointer's click is in once sway has taken it
+        menu = wait_for("the File menu drawn", lambda: shown() != drawn and time.monotonic(),
+                        timeout=120, interval=0.02)
+        wait_for("the paste's end", lambda: paste.done, timeout=120)
+        r.s.keys("-k", "Escape")
+        check(paste.process.wait(30) == 0, "the paste failed")
+        pasted = r.s.write("paste-%d.png" % attempt, bytes(paste.data))
+        check(r.s.same_image(picture, pasted), "the pasted picture is not the copied one")
+        first = paste.first
+        waited = sum(paste.window) / max(len(paste.window), 1)
+        print("round %d: the click in %.0f ms before the first byte, the menu drawn %.0f ms"
+              " before it; the window's thread waited for events %.0f%% of the %.0f ms from the"
+              " request to the first byte" % (attempt, (first - click_in) * 1000,
+                                              (first - menu) * 1000, waited * 100,
+                                              (first - asked) * 1000))
+        if menu < first:
+            return
+        # The menu came late. A window that goes on while the encoder works
+        # waits for its events nearly all that time (a menu drawn takes a
+        # few tens of ms); one that was elsewhere most of the time (making
+        # the file, or waiting for the encoder) kept the click waiting. A
+        # free window merely slow to draw on a loaded machine tells
+        # nothing: another round.
+        check(first - asked < 0.3 or waited >= 0.5,
+              "the window waited for its events only %.0f%% of the %.0f ms the PNG file took,"
+              " and the menu came %.0f ms after it" % (waited * 100, (first - asked) * 1000,
+                                                       (menu - first) * 1000))
+    # The menu came after the PNG file every round, from a window that
+    # waited for its events: too slow a machine to tell anything here.
+    print("skipped: the menu was drawn after the PNG file was made, %d times" % (attempt + 1))
+    sys.exit(77)
+
+
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
 
 
@@ -154,9 +421,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--kapto", required=True)
     parser.add_argument("--plain-window", required=True)
+    parser.add_argument("--pointer", required=True)
     parser.add_argument("test", choices=sorted(TESTS))
     args = parser.parse_args()
-    with WaylandSession(sway_config=FLOAT_KAPTO) as s:
+    session = dict(sway_config=FLOAT_KAPTO)
+    if args.test == "copy_without_the_outline":
+        session.update(pointer=args.pointer)
+    if args.test == "window_goes_on_while_served":
+        session.update(size=BIG, scale=BIG_SCALE, pattern=noise, pointer=args.pointer)
+    with WaylandSession(**session) as s:
         try:
             TESTS[args.test](Run(args, s))
         except Failure:

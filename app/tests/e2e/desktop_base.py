@@ -102,6 +102,14 @@ class DesktopBase:
                                 capture_output=True, text=True)
         return result.returncode == 0 and result.stderr.strip() == "0"
 
+    def pixels(self, png, crop=None):
+        """Raw RGB bytes of a picture file, or of a region (x, y, w, h) of it."""
+        argv = ["convert", png]
+        if crop:
+            argv += ["-crop", "%dx%d+%d+%d" % (crop[2], crop[3], crop[0], crop[1]), "+repage"]
+        return subprocess.run(argv + ["-depth", "8", "rgb:-"], capture_output=True,
+                              check=True).stdout
+
     def steady_screen(self, path):
         """A screenshot (self.screenshot(path)) once two in a row agree:
         drawing has ended, menus have gone."""

@@ -10,8 +10,10 @@ the test that leaves GNOME's permission dialog unanswered.
 
 import argparse
 import os
+import signal
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gnome_desktop import FOCUSED_APP_MENU, SCREEN, Failure, GnomeDesktop, wait_for  # noqa: E402,E501
@@ -130,6 +132,59 @@ def test_command_cannot_put_a_capture_on_the_clipboard(kapto):
                                  capture_output=True, timeout=120)
         check(command.returncode == 4 and b"--output - | wl-copy" in command.stderr,
               "the command said %r with status %d" % (command.stderr, command.returncode))
+def screen_without_top_bar(d, name):
+    """A screenshot, its top bar (whose clock may turn) blacked out."""
+    path = d.screenshot(os.path.join(d.root, name + ".png"))
+    subprocess.run(["convert", path, "-fill", "black", "-draw",
+                    "rectangle 0,0 %d,31" % (SCREEN[0] - 1), path], check=True)
+    return path
+
+
+def test_one_kapto_per_desktop(kapto):
+    """A second start brings the minimised first window back as it was,
+    with the focus (the screen as with the first window alone), and ends
+    with status 0. A killed Kapto's lock and socket hold up neither the
+    next start nor the one after it, which again only shows the window."""
+    with GnomeDesktop() as d:
+        without = screen_without_top_bar(d, "without")
+
+        def second_start_shows(instance):
+            shown = wait_for("the window drawn", lambda: (lambda a, b: d.same_pictures(a, b) and a)(
+                screen_without_top_bar(d, "shown"), screen_without_top_bar(d, "shown-again")))
+            d.key("Super_L+h")  # GNOME's Hide Window (minimise)
+            wait_for("kapto's window minimised", lambda: d.same_pictures(
+                screen_without_top_bar(d, "hidden"), without))
+            again = d._start([kapto])
+            try:
+                again.wait(30)
+            except subprocess.TimeoutExpired:
+                raise Failure("the second start did not end")
+            check(again.returncode == 0, "the second start ended with status %s"
+                  % again.returncode)
+            wait_for("the first window back as it was", lambda: d.same_pictures(
+                screen_without_top_bar(d, "back"), shown))
+            check(instance.poll() is None, "the first kapto ended")
+
+        first = d.start_kapto(kapto)
+        second_start_shows(first)
+        first.send_signal(signal.SIGKILL)
+        first.wait()
+        wait_for("the killed window gone", lambda: d.same_pictures(
+            screen_without_top_bar(d, "killed"), without))
+        left = sorted(os.listdir(d.env["XDG_RUNTIME_DIR"]))
+        check(any(n.startswith("kapto-") and n.endswith(".lock") for n in left)
+              and any(n.startswith("kapto-") and n.endswith(".socket") for n in left),
+              "a killed Kapto left no lock and socket to test with: %r" % left)
+        started = time.monotonic()
+        process = d.kapto = d._start([kapto], log=os.path.join(d.root, "kapto-again.log"))
+        wait_for("the new window", lambda: process.poll() is None and not d.same_pictures(
+            screen_without_top_bar(d, "new"), without))
+        # A start waits up to 10 s for a live first instance's answer: after
+        # a killed one it must not wait at all.
+        waited = time.monotonic() - started
+        check(waited < 8, "the start after a killed Kapto took %.1f s" % waited)
+        # The new first instance listens where the killed one did.
+        second_start_shows(process)
 
 
 TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}

@@ -162,14 +162,13 @@ class KdeDesktop(DesktopBase):
         self.run([self.shooter, os.path.abspath(__file__), "shot", path])
         return path
 
-    def active_window(self):
-        """(caption, frame x, y, width, height) of KWin's active window, or None."""
-        tag = "geom%d_%d" % (os.getpid(), time.monotonic_ns())
+    def evaluate(self, expression, setup=""):
+        """What a KWin script prints for `expression` (a string), run after
+        the statements `setup`."""
+        tag = "eval%d_%d" % (os.getpid(), time.monotonic_ns())
         script = os.path.join(self.root, tag + ".js")
         with open(script, "w") as f:
-            f.write('var c = workspace.activeClient;\n'
-                    'print("%s " + (c ? [c.caption, c.frameGeometry.x, c.frameGeometry.y, '
-                    'c.frameGeometry.width, c.frameGeometry.height].join("|") : "none"));\n' % tag)
+            f.write('%s\nprint("%s " + (%s));\n' % (setup, tag, expression))
         call = ["gdbus", "call", "--session", "--dest", "org.kde.KWin", "--object-path",
                 "/Scripting", "--method"]
         self.run(call + ["org.kde.kwin.Scripting.loadScript", script, tag])
@@ -181,6 +180,13 @@ class KdeDesktop(DesktopBase):
             return lines and lines[0].split(" ", 2)[2].strip()
         line = wait_for("KWin's script", printed, timeout=10)
         self.run(call + ["org.kde.kwin.Scripting.unloadScript", tag])
+        return line
+
+    def active_window(self):
+        """(caption, frame x, y, width, height) of KWin's active window, or None."""
+        line = self.evaluate('c ? [c.caption, c.frameGeometry.x, c.frameGeometry.y, '
+                             'c.frameGeometry.width, c.frameGeometry.height].join("|") : "none"',
+                             setup="var c = workspace.activeClient;")
         if line == "none":
             return None
         caption, *numbers = line.split("|")

@@ -60,8 +60,9 @@ class WaylandSession(DesktopBase):
     LOG_TAIL = 3000
 
     def __init__(self, size=SIZE, scale=1, portal=True, tray=True, xwayland=False, pointer=None,
-                 backdrop=True, sway_config=()):
-        """portal=False: no portal at all, not even one the bus could start."""
+                 backdrop=True, sway_config=(), pattern=make_pattern):
+        """portal=False: no portal at all, not even one the bus could start.
+        pattern(path, size) makes the backdrop's picture file."""
         super().__init__("kapto-wl-")
         self.size = size
         self.scale = scale
@@ -73,7 +74,7 @@ class WaylandSession(DesktopBase):
         self.backdrop = os.path.join(self.root, "backdrop.png") if backdrop else None
         try:
             if backdrop:
-                make_pattern(self.backdrop, (size[0] * scale, size[1] * scale))
+                pattern(self.backdrop, (size[0] * scale, size[1] * scale))
                 os.chmod(self.backdrop, 0o644)
             self._start_sway(xwayland, sway_config)
             self._start_bus(activation=portal)
