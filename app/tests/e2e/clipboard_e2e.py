@@ -19,6 +19,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 from harness import Desktop, Failure, wait_for, wait_stable  # noqa: E402
+from desktop_base import processes_of  # noqa: E402
 from kapto_e2e import (capture_finished, check, click_button, focus_main,  # noqa: E402
                        minimise_to_tray, picture_origin)
 
@@ -137,17 +138,7 @@ def test_outlives_the_window(d, tool):
 
 def kapto_pids(d):
     """The kapto processes on this test's display, detached ones included."""
-    pids = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            if os.path.realpath("/proc/%s/exe" % pid) != os.path.realpath(d.kapto_binary):
-                continue
-            with open("/proc/%s/environ" % pid, "rb") as f:
-                if ("DISPLAY=%s" % d.env["DISPLAY"]).encode() in f.read().split(b"\0"):
-                    pids.append(int(pid))
-        except OSError:
-            pass
-    return pids
+    return processes_of(d.kapto_binary, "DISPLAY=%s" % d.env["DISPLAY"])
 
 
 def test_command_line_capture_to_the_clipboard(d, tool):

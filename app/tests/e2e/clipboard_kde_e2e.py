@@ -17,6 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_base import processes_of, where_shown  # noqa: E402
 from kde_desktop import Failure, KdeDesktop, wait_for  # noqa: E402
 from kde_e2e import DESKTOP_BUTTON, Session, check, noise  # noqa: E402
 
@@ -61,18 +62,7 @@ def test_outlives_the_window(kapto, tool, root):
 
 def kapto_pids(d, binary):
     """The kapto processes of this desktop, detached ones included."""
-    runtime = ("XDG_RUNTIME_DIR=%s" % d.env["XDG_RUNTIME_DIR"]).encode()
-    pids = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            if os.path.realpath("/proc/%s/exe" % pid) != binary:
-                continue
-            with open("/proc/%s/environ" % pid, "rb") as f:
-                if runtime in f.read().split(b"\0"):
-                    pids.append(int(pid))
-        except OSError:
-            pass
-    return pids
+    return processes_of(binary, "XDG_RUNTIME_DIR=%s" % d.env["XDG_RUNTIME_DIR"])
 
 
 def test_command_line_capture_to_the_clipboard(kapto, tool, root):
@@ -164,12 +154,8 @@ def picture_origin(d, picture):
     screen = d.pixels(d.screenshot(os.path.join(d.root, "shown.png")), (x, y, w, h))
     width, rows = 240, 120
     wanted = d.pixels(picture, (0, 0, width, rows))
-    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
-    for oy in range(0, h - rows):
-        for ox in range(0, 16):
-            if all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows)):
-                return (x + ox, y + oy)
-    return None
+    at = where_shown(screen, (w, h), wanted, (width, rows))
+    return (x + at[0], y + at[1]) if at else None
 
 
 def test_copy_without_the_outline(kapto, tool, root):

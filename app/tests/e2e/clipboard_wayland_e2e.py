@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kapto_wayland_e2e import FLOAT_KAPTO, Run, check  # noqa: E402
+from desktop_base import processes_of, where_shown  # noqa: E402
 from wayland_session import OUTPUT, Failure, WaylandSession, wait_for  # noqa: E402
 from waiting import wait_stable  # noqa: E402
 
@@ -84,19 +85,7 @@ def test_outlives_the_window(r):
 
 def kapto_pids(r):
     """The kapto processes of this session, detached ones included."""
-    binary = os.path.realpath(r.args.kapto)
-    runtime = ("XDG_RUNTIME_DIR=%s" % r.s.env["XDG_RUNTIME_DIR"]).encode()
-    pids = []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            if os.path.realpath("/proc/%s/exe" % pid) != binary:
-                continue
-            with open("/proc/%s/environ" % pid, "rb") as f:
-                if runtime in f.read().split(b"\0"):
-                    pids.append(int(pid))
-        except OSError:
-            pass
-    return pids
+    return processes_of(r.args.kapto, "XDG_RUNTIME_DIR=%s" % r.s.env["XDG_RUNTIME_DIR"])
 
 
 def to_the_clipboard(r, *args):
@@ -210,12 +199,8 @@ def picture_origin(r, picture):
     screen = r.s.pixels(r.s.grim(), (x, y, w, h))
     width, rows = 240, 120
     wanted = r.s.pixels(picture, (0, 0, width, rows))
-    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
-    for oy in range(0, h - rows):
-        for ox in range(0, 16):
-            if all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows)):
-                return (x + ox, y + oy)
-    return None
+    at = where_shown(screen, (w, h), wanted, (width, rows))
+    return (x + at[0], y + at[1]) if at else None
 
 
 def test_copy_without_the_outline(r):

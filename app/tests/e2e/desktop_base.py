@@ -18,6 +18,37 @@ import tempfile
 from waiting import wait_for
 
 
+def processes_of(binary, variable):
+    """The ids of the running processes of `binary` whose environment holds
+    `variable` ("NAME=value"): one desktop's, detached ones included."""
+    binary, mark = os.path.realpath(binary), variable.encode()
+    pids = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.path.realpath("/proc/%s/exe" % pid) != binary:
+                continue
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if mark in f.read().split(b"\0"):
+                    pids.append(int(pid))
+        except OSError:
+            pass
+    return pids
+
+
+def where_shown(screen, size, corner, corner_size):
+    """Where (x, y) the RGB bytes `corner` of corner_size (width, rows) are
+    shown one to one in the RGB bytes `screen` of `size`, their left edge
+    in its first 16 columns (a window's picture, by its frame); None when
+    nowhere."""
+    (w, h), (width, rows) = size, corner_size
+    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
+    for oy in range(0, h - rows):
+        for ox in range(0, 16):
+            if all(row(screen, w, ox, oy + i) == row(corner, width, 0, i) for i in range(rows)):
+                return (ox, oy)
+    return None
+
+
 class DesktopBase:
     # How much of the end of each log a failure's report shows.
     LOG_TAIL = 2000

@@ -16,6 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import HERE, SCREEN, Desktop, Failure, wait_for, wait_stable  # noqa: E402
+from desktop_base import where_shown  # noqa: E402
 
 FORM = (369, 123, 483, 340)
 TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixels
@@ -460,12 +461,8 @@ def picture_origin(d, picture):
     screen = d.pixels(d.screenshot(), (x, y, w, h))
     width, rows = 600, 300
     wanted = d.pixels(picture, (0, 0, width, rows))
-    row = lambda data, stride, cx, cy: data[(cy * stride + cx) * 3:(cy * stride + cx + width) * 3]
-    for oy in range(0, h - rows):
-        for ox in range(0, 16):
-            if all(row(screen, w, ox, oy + r) == row(wanted, width, 0, r) for r in range(rows)):
-                return (x + ox, y + oy)
-    return None
+    at = where_shown(screen, (w, h), wanted, (width, rows))
+    return (x + at[0], y + at[1]) if at else None
 
 
 def test_screenshots(d, shots=None):
