@@ -35,6 +35,7 @@ def check(condition, message):
 class Session:
     def __init__(self, d, kapto, tool):
         self.d, self.kapto, self.tool = d, kapto, tool
+        self.caption = "Kapto"  # of kapto's window
         d.authorise(kapto)
         d.authorise(tool, screenshot=False, fake_input=True)
         d.start_tray_watcher()
@@ -50,11 +51,17 @@ class Session:
         """Starts kapto (its window titled `caption`); returns the process
         and its active window's (caption, x, y, width, height)."""
         args = [self.kapto] + (["-qwindowtitle", caption] if caption != "Kapto" else [])
+        self.caption = caption
         process = self.d.start(args, caption)
         return process, self.d.active_window()
 
     def copied_picture(self):
         """Waits for the picture back in kapto's window, then copies it."""
+        # KWin's screenshot of a busy desktop can take most of a minute:
+        # the window comes back only then, and only then can keys copy.
+        wait_for("kapto's window back and active", lambda: (
+            self.d.active_window() or ("",))[0] == self.caption, timeout=120)
+
         def copied():
             self.input("key:ctrl+c")
             return "image/png" in self.d.clipboard_types()
