@@ -607,23 +607,6 @@ def test_wayland_scale_2(args):
     return desk, run
 
 
-def region_command(desk, kapto, name, act):
-    """Runs `kapto --region` to a file of `name`, choosing with act(process);
-    returns the file once the command has ended well."""
-    out = os.path.join(desk.root, name)
-    process = desk.start([kapto, "--region", "--output", out])
-    try:
-        act(process)
-        _, err = process.communicate(timeout=60)
-    except BaseException:
-        process.kill()
-        process.communicate()
-        raise
-    check(process.returncode == 0, "kapto --region ended with status %d: %r"
-          % (process.returncode, err))
-    return out
-
-
 def test_wayland_command_mixed_scales(args):
     """A screen of scale 1 beside one of scale 2: the frozen picture holds
     the first enlarged 2x2, yet its overlay shows its own pixels one to one
@@ -650,8 +633,8 @@ def test_wayland_command_mixed_scales(args):
             s.run(["grim", "-o", "HEADLESS-1", now])
             return desk.pixels(now, rect) == before
 
-        def drag(process):
-            wait_for("an overlay over each screen", lambda: process.poll() is not None or len(
+        def drag():
+            wait_for("an overlay over each screen", lambda: len(
                 [n for n, _ in s.views() if n.get("name") == TITLE and n.get("fullscreen_mode")])
                 == 2)
 
@@ -666,7 +649,9 @@ def test_wayland_command_mixed_scales(args):
                     return None
             wait_for("the dragged selection shown one to one", dragged, timeout=60, interval=0)
             desk.key("Return")
-        out = region_command(desk, args.kapto, "mixed.png", drag)
+        c = Command(desk, args.kapto)
+        status, err, out = c.run(drag)
+        check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
         doubled = s.run(["convert", first, "-crop", "%dx%d+%d+%d" % (rect[2:] + rect[:2]),
                          "+repage", "-sample", "200%", "-depth", "8", "rgb:-"], binary=True)
         check(desk.pixels(out, None) == doubled,
@@ -674,14 +659,14 @@ def test_wayland_command_mixed_scales(args):
 
         # The keys move the pointer by a device pixel of the screen it is
         # on: two picture pixels across and down on the enlarged first one.
-        def keys(process):
-            desk.wait_overlay(process)
+        def keys():
             desk.key("space")
             desk.key("Right", 3)
             desk.key("Down", 2)
             desk.key("space")
             desk.key("Return")
-        out = region_command(desk, args.kapto, "keyed.png", keys)
+        status, err, out = c.run(keys)
+        check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
         check(s.image_size(out) == (6, 4), "three by two key steps took %dx%d picture pixels, "
               "not three by two device pixels" % s.image_size(out))
         keyed = desk.pixels(out, None)
