@@ -125,10 +125,17 @@ QMargins TAboutBox::Frame() const {
   return window ? window->frameMargins() : QMargins();
 }
 
+// Placed by its client area, with the frame the window reports: move() goes
+// by the widget's own copy of the frame, which can still say "none" when the
+// window is activated in its frame, and then puts the client where the frame
+// belongs.
 void TAboutBox::Centre() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize frame = size().grownBy(Frame());
-    move(screen->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    const QMargins frame = Frame();
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameAt =
+        screen->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
   }
 }
 

@@ -68,7 +68,7 @@ TDataControlSelection::TDataControlSelection(std::unique_ptr<TWaylandConnection>
 
 TDataControlSelection::~TDataControlSelection() {
   transfers_.clear();
-  for (const TSend& send : sends_) ::close(send.fd);
+  sends_.clear();
   if (selection_ != nullptr) zwlr_data_control_offer_v1_destroy(selection_);
   if (source_ != nullptr) zwlr_data_control_source_v1_destroy(source_);
   if (device_ != nullptr) zwlr_data_control_device_v1_destroy(device_);
@@ -100,7 +100,8 @@ bool TDataControlSelection::Set(const std::vector<std::string>& mimeTypes, TCont
   static const zwlr_data_control_source_v1_listener sourceListener = {
       [](void* data, zwlr_data_control_source_v1*, const char* mimeType, std::int32_t fd) {
         // Answered after the dispatch: the content may take long, or raise.
-        static_cast<TDataControlSelection*>(data)->sends_.push_back({mimeType, fd});
+        static_cast<TDataControlSelection*>(data)->sends_.push_back(
+            {mimeType, TFileDescriptor(fd)});
       },
       [](void* data, zwlr_data_control_source_v1*) {
         static_cast<TDataControlSelection*>(data)->cancelled_ = true;
@@ -118,7 +119,7 @@ bool TDataControlSelection::Set(const std::vector<std::string>& mimeTypes, TCont
 void TDataControlSelection::StartTransfers() {
   std::vector<TSend> sends = std::move(sends_);
   sends_.clear();
-  for (const TSend& send : sends) {
+  for (TSend& send : sends) {
     QByteArray bytes;
     bool made = false;
     try {
@@ -127,11 +128,8 @@ void TDataControlSelection::StartTransfers() {
     } catch (const std::exception&) {
       // The paste gets nothing: its program says so.
     }
-    if (!made) {
-      ::close(send.fd);
-      continue;
-    }
-    auto transfer = std::make_unique<TPipeTransfer>(send.fd, std::move(bytes));
+    if (!made) continue;  // its descriptor closes with `sends`
+    auto transfer = std::make_unique<TPipeTransfer>(std::move(send.fd), std::move(bytes));
     if (transfer->Step() == TPipeTransfer::TState::Writing)
       transfers_.push_back(std::move(transfer));
   }

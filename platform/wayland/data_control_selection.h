@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/wayland/file_descriptor.h"
 #include "platform/wayland/wayland_connection.h"
 
 struct wl_registry;
@@ -73,7 +74,7 @@ class TDataControlSelection {
 
   struct TSend {
     std::string mimeType;
-    int fd;
+    TFileDescriptor fd;
   };
 
   std::unique_ptr<TWaylandConnection> connection_;

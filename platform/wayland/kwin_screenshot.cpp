@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/graphics/errors.h"
+#include "platform/wayland/file_descriptor.h"
 
 namespace kapto {
 
@@ -28,22 +29,6 @@ const QString ErrorPrefix = QStringLiteral("org.kde.KWin.ScreenShot2.Error.");
 constexpr uint FormatRgb32 = 4;
 constexpr uint FormatArgb32 = 5;
 constexpr uint FormatArgb32Premultiplied = 6;
-
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int fd = -1) : fd_(fd) {}
-  ~TFileDescriptor() { Reset(); }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  void Reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 // Reads what the pipe holds now, without waiting. False at its end.
 bool ReadAvailable(int fd, std::vector<std::uint8_t>& bytes, std::size_t limit) {

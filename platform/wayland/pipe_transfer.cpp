@@ -38,21 +38,13 @@ ssize_t WriteWithoutSigpipe(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-TPipeTransfer::TPipeTransfer(int fd, QByteArray bytes) : fd_(fd), bytes_(std::move(bytes)) {
-  const int flags = ::fcntl(fd_, F_GETFL);
-  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) < 0) {
+TPipeTransfer::TPipeTransfer(TFileDescriptor fd, QByteArray bytes)
+    : fd_(std::move(fd)), bytes_(std::move(bytes)) {
+  const int flags = ::fcntl(fd_.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd_.Get(), F_SETFL, flags | O_NONBLOCK) < 0) {
     state_ = TState::Failed;
-    Close();
+    fd_.Reset();
   }
-}
-
-TPipeTransfer::~TPipeTransfer() {
-  Close();
-}
-
-void TPipeTransfer::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
 }
 
 TPipeTransfer::TState TPipeTransfer::Step() {
@@ -61,7 +53,7 @@ TPipeTransfer::TState TPipeTransfer::Step() {
       state_ = TState::Done;
       break;
     }
-    const ssize_t n = WriteWithoutSigpipe(fd_, bytes_.constData() + written_,
+    const ssize_t n = WriteWithoutSigpipe(fd_.Get(), bytes_.constData() + written_,
                                           static_cast<std::size_t>(bytes_.size() - written_));
     if (n >= 0) {
       written_ += n;
@@ -71,7 +63,7 @@ TPipeTransfer::TState TPipeTransfer::Step() {
       state_ = errno == EPIPE ? TState::ReaderGone : TState::Failed;
     }
   }
-  Close();
+  fd_.Reset();
   bytes_ = QByteArray();
   return state_;
 }

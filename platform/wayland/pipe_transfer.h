@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include "platform/wayland/file_descriptor.h"
+
 namespace kapto {
 
 class TPipeTransfer {
@@ -19,12 +21,11 @@ class TPipeTransfer {
   };
 
   // Takes `fd` (closed with the transfer) and makes it non-blocking.
-  TPipeTransfer(int fd, QByteArray bytes);
-  ~TPipeTransfer();
+  TPipeTransfer(TFileDescriptor fd, QByteArray bytes);
   TPipeTransfer(const TPipeTransfer&) = delete;
   TPipeTransfer& operator=(const TPipeTransfer&) = delete;
 
-  int Fd() const { return fd_; }
+  int Fd() const { return fd_.Get(); }
   TState State() const { return state_; }
 
   // Writes until the descriptor takes no more (EAGAIN) or the bytes are
@@ -33,9 +34,7 @@ class TPipeTransfer {
   TState Step();
 
  private:
-  void Close();
-
-  int fd_;
+  TFileDescriptor fd_;
   QByteArray bytes_;
   qsizetype written_ = 0;
   TState state_ = TState::Writing;

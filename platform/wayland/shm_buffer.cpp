@@ -4,28 +4,10 @@
 #include <unistd.h>
 
 #include "platform/graphics/errors.h"
+#include "platform/wayland/file_descriptor.h"
 #include "platform/wayland/wayland_connection.h"
 
 namespace kapto {
-
-namespace {
-
-// A file descriptor closed when it goes out of scope.
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int fd) : fd_(fd) {}
-  ~TFileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 TShmBuffer::TShmBuffer(wl_shm* shm, std::uint32_t format, int width, int height, int stride)
     : stride_(static_cast<std::size_t>(stride)),
@@ -33,13 +15,13 @@ TShmBuffer::TShmBuffer(wl_shm* shm, std::uint32_t format, int width, int height,
   if (width <= 0 || height <= 0 || stride < width)
     throw EPlatformError("The Wayland compositor offered a picture of no size");
   TFileDescriptor fd(memfd_create("kapto-screen", MFD_CLOEXEC));
-  if (fd.get() < 0 || ftruncate(fd.get(), static_cast<off_t>(size_)) != 0)
+  if (fd.Get() < 0 || ftruncate(fd.Get(), static_cast<off_t>(size_)) != 0)
     throw EOutOfResources("Out of system resources");
-  void* data = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd.get(), 0);
+  void* data = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, fd.Get(), 0);
   if (data == MAP_FAILED) throw EOutOfResources("Out of system resources");
   data_ = static_cast<std::uint8_t*>(data);
   TWaylandObject<wl_shm_pool, wl_shm_pool_destroy> pool(
-      wl_shm_create_pool(shm, fd.get(), static_cast<std::int32_t>(size_)));
+      wl_shm_create_pool(shm, fd.Get(), static_cast<std::int32_t>(size_)));
   buffer_ = wl_shm_pool_create_buffer(pool.get(), 0, width, height, stride, format);
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/graphics/errors.h"
+#include "platform/wayland/file_descriptor.h"
 
 namespace kapto {
 
@@ -22,20 +23,6 @@ constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr std::uint32_t kRunCommand = 0;
 constexpr std::uint32_t kGetTree = 4;
 constexpr int kAnswerSeconds = 5;
-
-class TSocket {
- public:
-  explicit TSocket(int fd) : fd_(fd) {}
-  ~TSocket() {
-    if (fd_ >= 0) close(fd_);
-  }
-  TSocket(const TSocket&) = delete;
-  TSocket& operator=(const TSocket&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 [[noreturn]] void RaiseUnreachable() {
   throw EPlatformError("Cannot ask sway for the focused window: " +
@@ -101,12 +88,12 @@ std::string TSwayIpc::Request(std::uint32_t type, const std::string& payload) co
     RaiseUnreachable();
   }
   std::memcpy(address.sun_path, path_.c_str(), path_.size() + 1);
-  TSocket socket_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  if (socket_.get() < 0) RaiseUnreachable();
+  TFileDescriptor socket_(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (socket_.Get() < 0) RaiseUnreachable();
   const timeval limit{kAnswerSeconds, 0};
-  setsockopt(socket_.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-  setsockopt(socket_.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-  if (connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+  setsockopt(socket_.Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  setsockopt(socket_.Get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  if (connect(socket_.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
     RaiseUnreachable();
 
   char header[sizeof kMagic + 8];
@@ -114,17 +101,17 @@ std::string TSwayIpc::Request(std::uint32_t type, const std::string& payload) co
   std::memcpy(header, kMagic, sizeof kMagic);
   std::memcpy(header + sizeof kMagic, &length, 4);
   std::memcpy(header + sizeof kMagic + 4, &type, 4);
-  WriteAll(socket_.get(), header, sizeof header);
-  WriteAll(socket_.get(), payload.data(), payload.size());
+  WriteAll(socket_.Get(), header, sizeof header);
+  WriteAll(socket_.Get(), payload.data(), payload.size());
 
-  ReadAll(socket_.get(), header, sizeof header);
+  ReadAll(socket_.Get(), header, sizeof header);
   std::uint32_t answerLength, answerType;
   std::memcpy(&answerLength, header + sizeof kMagic, 4);
   std::memcpy(&answerType, header + sizeof kMagic + 4, 4);
   if (std::memcmp(header, kMagic, sizeof kMagic) != 0 || answerType != type)
     throw EPlatformError("Cannot ask sway for the focused window: an answer that is not sway's");
   std::string answer(answerLength, '\0');
-  ReadAll(socket_.get(), answer.data(), answer.size());
+  ReadAll(socket_.Get(), answer.data(), answer.size());
   return answer;
 }
 

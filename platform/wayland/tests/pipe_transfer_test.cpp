@@ -41,7 +41,7 @@ TEST(PipeTransferTest, AReaderThatDrainsThePipeAtItsPaceGetsEveryByte) {
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
   ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
   const QByteArray bytes = Pattern(1 << 20);  // many times a pipe's room
-  TPipeTransfer transfer(ends[1], bytes);
+  TPipeTransfer transfer{TFileDescriptor(ends[1]), bytes};
   std::string read;
   int steps = 0;
   for (;;) {
@@ -71,7 +71,7 @@ TEST(PipeTransferTest, AReaderThatLeavesEndsTheTransferAndNotTheProcess) {
 
   int ends[2];
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-  TPipeTransfer transfer(ends[1], Pattern(1 << 20));
+  TPipeTransfer transfer{TFileDescriptor(ends[1]), Pattern(1 << 20)};
   EXPECT_EQ(transfer.Step(), TPipeTransfer::TState::Writing);  // the pipe is full
   ::close(ends[0]);                                            // the reader leaves
   EXPECT_EQ(transfer.Step(), TPipeTransfer::TState::ReaderGone);
@@ -90,7 +90,7 @@ TEST(PipeTransferTest, AReaderGoneBeforeTheFirstByte) {
   int ends[2];
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
   ::close(ends[0]);
-  TPipeTransfer transfer(ends[1], QByteArray("Kapto"));
+  TPipeTransfer transfer{TFileDescriptor(ends[1]), QByteArray("Kapto")};
   EXPECT_EQ(transfer.Step(), TPipeTransfer::TState::ReaderGone);
 }
 
@@ -98,7 +98,7 @@ TEST(PipeTransferTest, NothingToWriteClosesThePipe) {
   int ends[2];
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
   {
-    TPipeTransfer transfer(ends[1], QByteArray());
+    TPipeTransfer transfer{TFileDescriptor(ends[1]), QByteArray()};
     EXPECT_EQ(transfer.Step(), TPipeTransfer::TState::Done);
   }
   char c;
@@ -110,7 +110,7 @@ TEST(PipeTransferTest, AnUnfinishedTransferClosesThePipeWhenItGoes) {
   int ends[2];
   ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
   {
-    TPipeTransfer transfer(ends[1], Pattern(1 << 20));
+    TPipeTransfer transfer{TFileDescriptor(ends[1]), Pattern(1 << 20)};
     EXPECT_EQ(transfer.Step(), TPipeTransfer::TState::Writing);
   }
   EXPECT_TRUE(Closed(ends[1]));
