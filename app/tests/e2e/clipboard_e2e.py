@@ -21,7 +21,7 @@ import harness  # noqa: E402
 from harness import Desktop, Failure, wait_for, wait_stable  # noqa: E402
 from desktop_base import processes_of  # noqa: E402
 from kapto_e2e import (capture_finished, check, click_button, focus_main,  # noqa: E402
-                       minimise_to_tray, picture_origin)
+                       minimise_to_tray, picture_origin, start_at_form)
 
 PNG = b"\x89PNG\r\n\x1a\n"
 
@@ -233,7 +233,7 @@ def test_one_kapto_per_desktop(d, tool):
 def test_copy_without_the_outline(d, tool):
     """Copy while a selection is shown: the clipboard gets the picture's own
     pixels; the outline stays on the screen."""
-    d.start_kapto()
+    start_at_form(d)
     d.xdotool("windowsize", d.main, 700, 500)
     wait_for("the new size", lambda: d.client_size(d.main)[0] == 700)
     picture = capture_and_copy(d)

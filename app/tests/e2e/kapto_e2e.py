@@ -154,6 +154,14 @@ def test_capture_desktop_and_copy(d):
     wait_for("Zoom In enabled by Reset Zoom", lambda: zoom_in_face() > 60)
 
 
+def start_at_form(d):
+    """Starts Kapto on fresh settings and waits until its window stands at
+    the form's bounds: until then Kapto is still fitting it there, and a
+    move or resize made meanwhile would be fitted back."""
+    d.start_kapto()
+    wait_for("the window at the form's bounds", lambda: d.outer(d.main) == FORM)
+
+
 def minimise_to_tray(d):
     """Minimises the main window and waits until only the tray icon is
     left; returns where the icon is."""
@@ -182,7 +190,7 @@ def test_minimise_to_tray_and_restore(d):
     middle or right button on the tray icon restores both at exactly the
     former bounds, twenty times in a row (the window is framed anew each
     time)."""
-    d.start_kapto()
+    start_at_form(d)
     d.xdotool("windowmove", d.main, 200, 150)
     d.xdotool("windowsize", d.main, 520, 380)
     wait_for("the new size", lambda: d.client_size(d.main) == (520, 380))
@@ -238,7 +246,7 @@ def test_help_opens_book(d):
 
 def test_placement_kept_between_runs(d):
     """Move and resize, exit from the menu, restart at the same place."""
-    d.start_kapto()
+    start_at_form(d)
     d.xdotool("windowmove", d.main, 40, 60)
     d.xdotool("windowsize", d.main, 560, 400)
     wait_for("the new size", lambda: d.outer(d.main)[2:] == (562, 425))
@@ -325,7 +333,7 @@ def test_status_notifier_activation_restores(d):
     the item's menu."""
     start_session_bus(d)
     watcher = start_tray_watcher(d)
-    d.start_kapto()
+    start_at_form(d)
     service, item = wait_for("kapto's item", lambda: [
         line.split()[1:3] for line in open(watcher) if line.startswith("item ")])[0]
     activate = ["gdbus", "call", "--session", "--dest", service, "--object-path", item,
@@ -470,7 +478,7 @@ def test_screenshots(d, shots=None):
     the Save drop-down and the about box."""
     shots = shots or os.getcwd()
     os.makedirs(shots, exist_ok=True)
-    d.start_kapto()
+    start_at_form(d)
     d.xdotool("windowmove", d.main, 120, 80)
     d.xdotool("windowsize", d.main, 640, 440)
     wait_for("the window placed", lambda: d.client_size(d.main) == (640, 440))
