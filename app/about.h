@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAboutBox: the program's name, version, maker and where to send comments.
 // Opens centred on the screen with OK focused; Enter or OK closes it. Laid
 // out at the form's measures, grown evenly where a large font or a long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TControlState over a QAction: the menu items and tool buttons made from
 // the action follow its enabled state.
 #pragma once

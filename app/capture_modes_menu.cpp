@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture modes beyond the form's Desktop and Window: Region, All
 // Screens and a Screen submenu in the Capture menu and the tray's pop-up,
 // and the Delay and Pointer settings beside them.

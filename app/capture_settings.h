@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture settings kept between runs beside the window's placement: the
 // delay before a capture ("CaptureDelay", whole seconds 0 to 60) and whether
 // the pointer is in the pictures ("CapturePointer", 0 or 1).

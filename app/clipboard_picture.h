@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture as the clipboard offers it: PNG (the exports' encoder) and
 // BMP, each encoded only when a program asks for it. The encoding runs on a
 // thread of its own while the window goes on handling its events, so a paste

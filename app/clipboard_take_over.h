@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture a Kapto serving the clipboard in the background handed to this
 // start (a BMP file's bytes), served by this process from then on; the one
 // that handed it over ends once this process owns the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program does before its window: the command line and the check
 // for a desktop to show the window on.
 #pragma once

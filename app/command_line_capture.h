@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A capture made from the command line: no main window and no pause; the
 // picture goes to a file, to standard output or to the clipboard, messages
 // to standard error.

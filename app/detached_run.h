@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command whose work goes on after it has returned to the shell: the work
 // runs in a child process of its own session, the command ends with the
 // status the work reports, and the child carries on in the background.

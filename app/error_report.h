@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error report: a modal message box titled with the
 // application's title, with the error icon and OK; the message also goes
 // to the standard error.

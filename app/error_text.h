@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the default error report: the exception's message, with a
 // full stop added to each line whose last character sorts after ".".
 #pragma once

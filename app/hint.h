@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored hint "short|long": the short part is the tooltip, the long part
 // goes to the status bar. Without a bar the whole text serves both.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer to text and back, as stored settings hold them: an optional minus
 // sign and decimal digits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: a capture from the command line, or the main window.
 // One window per desktop: a second start shows the first one's window. A
 // picture copied to the clipboard outlives the window (TServedClipboard).

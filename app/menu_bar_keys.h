@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Left and Right in an open menu of the menu bar, on native Wayland: the
 // menu closes at the key's press and the next one opens at its release.
 // Qt opens the next menu at once, asking for its popup grab with the press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu item as a screen reader meets it, with its hint as the
 // description. Qt's own menu items answer only a name and a key, so the
 // hint the status line shows ("Exit application") is never heard; this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages that reach the user from the layers below the program (the
 // picture, output, GIF and graphics code, the window-system backends), in
 // the user's language. Those layers raise fixed English texts and know no

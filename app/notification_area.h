@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's notification area, as the tray icon meets it. Qt shows its
 // icon through a StatusNotifierItem when a watcher with a host is on the
 // session bus (KDE Plasma, waybar and the like, on X11 and Wayland), and

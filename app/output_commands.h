@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print and export commands of the main window over the Qt dialogs and
 // the one printer the window keeps, so that choices made in the print and
 // setup dialogs stay for later jobs. The work is done by the output layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's position and size, kept between runs as the string
 // values "Top", "Left", "Height" and "Width" (outer frame, screen pixels)
 // under the program's registry key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/region_choice.h"
 
 #include "app/region_selection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way in to the interactive region selection, for the window's
 // Region command and for `kapto --region`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user has chosen so far while picking a region: the pointer, a
 // drag in progress and the last finished selection, in the frozen picture's
 // pixels. Mouse and keyboard feed the same steps, so both choose alike.

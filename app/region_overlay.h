@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One screen's window of the region selection: that screen's part of the
 // frozen picture at one picture pixel per device pixel, the selection, a
 // crosshair at the pointer, the selection's size and a magnifier.

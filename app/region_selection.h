@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interactive choice of a region on a frozen picture of the desktop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window placement read from the settings is a request: the window opens
 // whole on a screen that exists now, at most that screen's size. The
 // screens may have changed since the values were stored (a monitor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSDIAppForm: the main window. Menu bar, tool bar, the scrolling picture
 // view, the status bar and the tray icon with its pop-up; every command of
 // the command table is a handler method here, run inside the default error

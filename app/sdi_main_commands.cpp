@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table: every menu item, tool button and pop-up item of the
 // main window, in order, with its caption, hint and handler.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's clipboard: Copy puts a TClipboardPicture there. Once the
 // window has closed, the picture stays pasteable: a clipboard manager takes
 // it where one runs; otherwise this process stays, without windows, and

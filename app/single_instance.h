@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Kapto per desktop and user: the first start listens on a local socket
 // of its own; a later start asks it to show its window and ends. A lock file
 // beside the socket says who is first; the lock of a killed Kapto is stale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write-only stream over the process's standard output, for pictures
 // written to a pipe (`--output -`).
 #pragma once

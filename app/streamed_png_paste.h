@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paste of the picture as PNG on X11, sent while it is being encoded: the
 // file goes to the pasting program in pieces (X11's incremental transfer)
 // as the encoder makes them on a thread of its own, so the paste ends soon

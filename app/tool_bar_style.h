@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar's own measures: a 1-pixel border and buttons side by side
 // without spacing, whatever the desktop style says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X visual the program's windows are drawn in, settled before the
 // toolkit starts (it reads the choice from its command line only). On an
 // 8-bit PseudoColor screen the toolkit's windows stay black and its text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts and Qt's own (standard buttons, the file dialog) in
 // the user's language, for as long as the object lives. Without a
 // translation for any of the user's languages the texts stay English.

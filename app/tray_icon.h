@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StTrayIcon1: the program's icon in the notification area, from start to
 // end. While it is there (asked again at each minimise: its host may have
 // gone), minimising the main window hides the window and its taskbar entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's outer bounds (frame included) for placement.
 //
 // The window manager frames a window each time it is mapped: at the first

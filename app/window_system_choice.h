@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window-system backend the program runs on, picked once at start-up:
 // Wayland in a Wayland session (also when Qt was forced onto X11 through
 // Xwayland, whose root window holds none of the Wayland windows), X11

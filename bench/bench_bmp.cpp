@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP export road as the export command runs it: the picture saves the
 // bitmap it holds (a screen capture's layout, 32 bits per pixel).
 #include "bench_bmp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GIF export road as the export command runs it: a document with the
 // defaults, Assign from the picture, save to the file, destroy. The progress
 // reports mark where conversion starts and ends, and the timed stream counts

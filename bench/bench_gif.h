@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kapto-bench gif IN.ppm OUT.gif [--times]
 #pragma once
 

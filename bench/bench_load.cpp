@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step every export road starts with, alone: the picture file becomes a
 // bitmap of a 24-bit screen (32 bits per pixel) held by a picture. The peer
 // tools stream their input a few rows at a time; this step is where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kapto-bench load IN.ppm
 #pragma once
 

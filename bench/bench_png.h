@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kapto-bench png IN.ppm OUT.png [--times]
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop capture of a 3840x2160 depth-24 screen into the picture's bitmap
 // (everything but the pause), side by side with `import -window root` on the
 // same Xvfb in the same run. Target: at least 20 times faster.

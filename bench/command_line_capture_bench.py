@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """`kapto --desktop --output -` from start to exit on a 3840x2160 screen,
 beside the tool a user would otherwise run, alternating in one run:
 `grim -` on headless sway (target: at most 1.2 times grim) and

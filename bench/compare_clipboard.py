@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times a paste of Kapto's clipboard as image/png, from the request to the
 last byte received, against the PNG export road (kapto-bench png, the time
 from the held picture to the file) on the same 3840x2160 desktop-like

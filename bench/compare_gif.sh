@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times "kapto-bench gif" against the giflib peer (gif-peer) and ImageMagick
 # on the same desktop-like picture, alternating the three in every round, and
 # checks kapto-bench's peak memory against 10 x width x height bytes. Each

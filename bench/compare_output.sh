@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the JPEG, BMP and GIF export roads of kapto-bench against the tools a
 # user would otherwise reach for, on the same desktop-like picture, all in
 # one run and alternating in every round:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the PNG export road of kapto-bench against ImageMagick on two
 # 3840x2160 pictures, a desktop-like one (windows, text, a photo region) and
 # a photo-like one (smooth gradients and grain, as a wallpaper), in one run

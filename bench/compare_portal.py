@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kapto's desktop portal path against a bare portal call, in the same
 session, on a 3840x2160 headless GNOME Shell and on headless sway.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the comparison scripts after they set `build` (the build
 # directory): sets `out` (bench/out), `convert` (ImageMagick's convert, or
 # $CONVERT), `ppm` (the 3840x2160 desktop-like picture, made on first use)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The giflib peer of "kapto-bench gif": reads a binary PPM, maps every pixel
  * to the 216-colour web palette by the same rule ((v + 3) / 51 per channel),
  * and writes a GIF87a with a 256-entry local table through EGifPutLine, one

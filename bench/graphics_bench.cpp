@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-format conversion of a 3840x2160 bitmap, in place, as the GIF export
 // (to 24 bits) and the BMP writer (16-bit screens) do it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kapto-bench: runs the program's export roads on a picture file, for
 // timing them against other tools. A developer tool, not part of Kapto.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a desktop-like test picture as a binary PPM: a flat background,
 // windows with title bars and lines of small text, a tool bar of icons and a
 // photo-like region (smooth shading with grain). With --photo, the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The median of a bench's timings: the mean of the middle two when their
 // number is even.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for kapto's start-up: the smallest Qt 6 program that shows
 // a QMainWindow.
 #include <QApplication>

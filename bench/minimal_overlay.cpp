@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the region overlay's appearance: the smallest Qt 6
 // program that covers the screen with one override-redirect window of one
 // colour, as the overlay's windows are on X11.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick for kapto's start-up: the minimal main window with a
 // menu bar and a status text, so that it pays what every window showing
 // text pays before it can be sized (the font configuration, the fonts,

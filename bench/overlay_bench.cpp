@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon a program covers the screen: from its start to the moment a
 // pixel of the screen changes, for several programs measured in turn in
 // the same run. The pixel (X, Y) must show something the programs' windows

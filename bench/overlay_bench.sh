@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How soon `kapto --region` shows its overlay on a 3840x2160 screen (the
 # target: within 150 ms of the command), against a minimal Qt 6 program
 # that covers the screen with one window of one colour, measured in turn on

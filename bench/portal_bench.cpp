@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal grabber's desktop capture, timed call by call, with the
 // process's peak memory before the first capture and after the last.
 //   portal_bench N WIDTH HEIGHT

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The bare desktop portal Screenshot call, for comparison with kapto's
 portal path: call, wait for the Request's Response, remove the file the
 portal named (not read). Usage: portal_call.py N. Prints one line per call

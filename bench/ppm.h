@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading binary PPM (P6, 8 bits per channel) pictures for kapto-bench.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of the Print command on a captured picture, through the real
 // printer path: a QPrinter writing a PDF file (the engine a CUPS queue
 // prints with). A first job on a small picture sets up Qt's printing once;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the bench scripts that time programs on a private X server:
 #   private_x_session WIDTHxHEIGHT
 # starts Xvfb of that size and a private session bus in a private folder,

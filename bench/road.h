@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every export road of kapto-bench shares: the picture is loaded into
 // memory as a screen capture is held, the road runs from that held picture
 // into the output file, and with --times the three parts are timed apart:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Timing helpers the comparison scripts share (sourced, not run).
 
 # Wall time of one run, in milliseconds; its output is discarded.

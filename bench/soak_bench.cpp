@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use in one process: 300 cycles of desktop capture, copy and export
 // of a 1920x1080 depth-24 screen, with the resident memory at the start and
 // at the end. Target: it grows by less than 2 MB.

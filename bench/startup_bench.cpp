@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from starting a program to its first top-level window
 // being mapped, for several programs measured in turn in the same run.
 //   startup_bench RUNS YARDSTICK PROGRAM...

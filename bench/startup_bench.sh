@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of kapto against a minimal Qt 6 QMainWindow program (the target:
 # at most 1.5 times its median) and against the same window with a menu bar
 # and a status text, on a private Xvfb with a tray host (kapto's tray icon

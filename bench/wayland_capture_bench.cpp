@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop capture through wlroots screencopy into the picture's bitmap
 // (everything but the pause), on the session's compositor: run it inside
 // the headless session wayland_capture_bench.py starts, which times `grim`

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Desktop capture on a 3840x2160 headless sway output: kapto's screencopy
 road (wayland_capture_bench) against `grim` writing the same output as PPM,
 in the same session and run. Target: at most 1.2 times grim.

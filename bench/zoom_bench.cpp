@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 3840x2160 picture zoomed to +3 in a scroll area and scrolled: the time of
 // each viewport repaint (target: under 16 ms) and the memory the process
 // gains over level 0 (target: under 10% of the picture's bytes).

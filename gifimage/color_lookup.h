@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TColorLookup: maps a colour to the index of a palette entry and gives
 // back that entry's colour.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TDIB, TDIBReader: row access to a platform bitmap in its pixel format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TDIBWriter: builds an 8- or 24-bit device-independent bitmap in memory,
 // row by row, and hands its memory to a platform bitmap in one piece.
 #pragma once

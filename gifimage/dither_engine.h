@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TDitherEngine: walks the rows of a picture, left to right on row 0 and
 // alternating after that, and maps each pixel through a colour lookup. The
 // base engine maps every pixel on its own; error-diffusion engines derive

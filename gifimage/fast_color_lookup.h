@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFastColorLookup: the nearest entry of any palette (smallest sum of channel
 // differences, the first entry on a tie), remembered per 15-bit colour key so
 // that each key is searched at most once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gifimage/floyd_steinberg_ditherer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFloydSteinbergDitherer: carries each pixel's error on to its neighbours
 // (7/16 ahead, 3/16 behind below, 5/16 below, 1/16 ahead below), "ahead"
 // following the direction of the current row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFColorMap: a GIF colour table of up to 256 entries (red, green, blue),
 // with TGIFGlobalColorMap (the header's) and TGIFLocalColorMap (an image's).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide defaults that a new TGIFImage takes its settings from.
 // They are variables so that a program could change them; Kapto never does.
 #pragma once

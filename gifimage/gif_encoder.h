@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFEncoder: the base of the image data encoders. It writes the minimum
 // code size byte, packs codes least significant bit first into sub-blocks,
 // walks the pixels in output order (interlaced or not) and writes the block

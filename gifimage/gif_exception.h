@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GIFException: the one exception class that the GIF classes raise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFExtension: the base of the GIF89a extension blocks that an image
 // carries before its descriptor. Kapto's export creates none; the comment
 // extension is the one kind built here.

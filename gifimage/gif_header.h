@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFHeader: the file header, the logical screen descriptor and the global
 // colour map.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFImage: a GIF document, a graphic of the picture framework. It owns a
 // header (logical screen and global colour map) and a list of images.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFItem: the base of every block of a GIF file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFList: an owning, ordered list of GIF items, with TGIFImageList (the
 // document's images) and TGIFExtensionList (an image's extensions).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages that the GIF classes raise and warn with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFSubImage: one image of a GIF document: its descriptor, local colour
 // map, extensions and pixels (one colour index per byte, top row first,
 // exactly Width bytes per row).

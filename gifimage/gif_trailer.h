@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFTrailer: the byte that ends a GIF file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enumerations of the GIF encoder and the warning hook's type.
 #pragma once
 

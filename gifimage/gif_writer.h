@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGIFStream and TGIFWriter: cut a byte stream into GIF data sub-blocks.
 //
 // The target sees one WriteBuffer per sub-block: a size byte and up to 255

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGrayScaleLookup and TMonochromeLookup: the luminance of a colour
 // ((77 red + 150 green + 29 blue) / 256) as one of 256 greys, or as black or
 // white.

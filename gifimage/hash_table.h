@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // THashTable: the LZW string table.
 //
 // A key is (prefix code << 8) | pixel. The table's behaviour is that of an

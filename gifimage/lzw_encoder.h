@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLZWEncoder: GIF's variable-length-code LZW. Codes start one bit wider
 // than the minimum code size, widen when the next new string's code no
 // longer fits (up to 12 bits), and the table is reset with a clear code once

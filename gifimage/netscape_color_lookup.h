@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TNetscapeColorLookup: the web palette by arithmetic, through its level rule.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReduceColors: a new 8-bit bitmap whose colour table is the palette of a
 // colour-reduction method and whose pixels are the source's, mapped through
 // a dither engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web palette: 216 fixed colours, six levels per channel. Entry
 // 36r + 6g + b is (51r, 51g, 51b) for levels r, g, b from 0 to 5.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TDIBPrint: puts a bitmap on a device context (here the printer's) through
 // a device-independent bitmap. The DIB's depth follows the screen: a palette
 // screen gives 8 bits with the system palette's colours, any other 24 bits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export commands of the main window: the current picture to a JPEG, BMP,
 // GIF or PNG file chosen in the save dialog. The format follows the command,
 // whatever extension the chosen name carries.

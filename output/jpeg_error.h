@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EJPEG: a failure of JPEG compression ("JPEG error #%d", libjpeg's message
 // code in place of the number).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG graphic over libjpeg. libjpeg reports a fatal error by calling
 // the error manager, which must not return; it jumps back (longjmp) into
 // RunCompressor, the one function that calls setjmp. Nothing with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TJPEGImage: the JPEG graphic. It keeps a copy of the bitmap it was given
 // and, on its first save, compresses it with libjpeg into memory; the save
 // then writes the whole stream in one write.

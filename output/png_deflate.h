@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deflate pieces for the PNG encoder's bands (png_image.cpp). A band of
 // filtered rows becomes a run of deflate blocks that is not final and ends
 // on a byte boundary, so that the bands of a picture, compressed apart (and

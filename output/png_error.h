@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EPNG: a failure of PNG compression ("PNG error: %s", the encoder's own
 // text in place of the placeholder).
 #pragma once

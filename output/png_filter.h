@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG row filters for rows of 3-byte pixels (8-bit red, green, blue), the
 // filter chosen for each row by a cheap estimate.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG encoder. The picture's rows are cut into bands of about half a
 // megabyte; each band is read (RGB or indices), filtered and compressed on
 // its own, by as many threads as there are processors, and the calling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPNGImage: the PNG graphic. It keeps a copy of the bitmap it was given and
 // compresses it straight into the stream it saves to.
 //

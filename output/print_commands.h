@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print and Print Setup commands of the main window: one page with the
 // current picture fitted to the printable area and centred.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a picture goes on the printed page: as large as the printable area
 // allows with its aspect ratio kept, centred in the other direction.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One print job from BeginDoc to EndDoc. A step that raises in between
 // leaves through the destructor, which aborts the job: the printer is free
 // for the next Print, and the error goes on to the user.

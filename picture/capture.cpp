@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop and window capture into the current picture.
 #include "picture/picture_commands.h"
 #include "platform/graphics/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy: the whole current picture onto the clipboard.
 #include "picture/picture_commands.h"
 

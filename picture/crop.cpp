@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crop: the current picture cut down to the selection.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture commands of the main window: capture, zoom, selection, crop
 // and copy. The main window (app/) owns one and forwards its handlers here;
 // the logic reaches the window system only through platform interfaces, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rubber-band selection, inverted into the picture's own pixels.
 #include "picture/picture_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom in, zoom out, reset zoom and the natural-size view.
 #include "picture/picture_commands.h"
 

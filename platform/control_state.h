@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enabled state of a menu item or tool button, as handlers see it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard dialogs and the plain message box, as the program's own code
 // uses them. Qt-free; the real ones live in qt/, in-memory ones in memory/
 // for unit tests. Execute shows a dialog modally and answers true only when

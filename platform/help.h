@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help system: a help file and a jump to one of its topics. A file that
 // cannot be found is reported by the help system itself, not raised.
 #pragma once

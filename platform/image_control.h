@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TImage: the picture control's state, Qt-free. It owns the picture, and its
 // size follows the picture while AutoSize is on; with Stretch on the view
 // scales the picture to the control's size. The widget that shows it (qt/)

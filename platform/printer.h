@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer: the one printer of the program, configured by the print and
 // printer-setup dialogs, whose choices stay for later jobs. Qt-free; the
 // real one lives in qt/, an in-memory one in memory/ for unit tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored settings: a key of string values under the current user's
 // hive. Opening with creation makes the key when it is missing; a missing
 // value reads as empty text; writes are in the store once the key is closed.

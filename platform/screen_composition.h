@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One picture of several screens laid out as the desktop lays them.
 //
 // Screens of the same scale keep their device pixels where the layout puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture seam: how the program takes pictures of the desktop, whatever
 // the window system. Each backend implements it (x11/ over the root
 // window's pixels, wayland/ over the compositor's services); the program

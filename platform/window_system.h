@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window-system operations the program's own code needs, free of Qt,
 // X11 and Wayland. The real implementations live in x11/ (the X screen and
 // its windows), wayland/ (the screen and the focused window in a Wayland

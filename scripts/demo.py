@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shows Kapto at work on a private virtual screen, no desktop needed.
 
     scripts/demo.py --kapto PATH FOLDER [--readme DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box with the desktop's type at 150 %: it grows, and no text is
 // cut off.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The kapto binary before its window: --help and --version, and a start
 without a desktop. None of these needs a display.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command table: every menu item, tool button and pop-up item in order,
 // with caption, shortcut, hints, enabled state and the handler it runs.
 #include <QMenuBar>

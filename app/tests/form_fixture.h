@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window over the in-memory window system, screen, clipboard,
 // registry and help. Every handler records its name before it runs, so that
 // tests see which handler a command reached; with `forward` off it runs

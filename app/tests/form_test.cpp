@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's handlers on the real main window: creation and placement,
 // exit, help, the about box, the default error report, the tray fallback
 // and the zoom buttons' states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kapto under a high-contrast palette, white on black as the desktops'
 // high-contrast settings give it: every text is drawn in the palette's
 // colours and is seen. A colour of the program's own (a blue product name,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kde_input: keys and pointer for the end-to-end tests on KWin, through
 // KWin's fake-input protocol (KWin offers no virtual keyboard). KWin
 // advertises org_kde_kwin_fake_input only to a program whose installed

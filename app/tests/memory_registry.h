@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory registry for unit tests: one key's string values, a log of
 // what was written in order, and switches for the failures a real store has.
 #pragma once

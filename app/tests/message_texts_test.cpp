@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of the layers below, translated where they are reported:
 // the varying parts land in the translation's places, whatever their order
 // there, and a message's own lines are translated one by one.

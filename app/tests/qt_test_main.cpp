@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest entry for the widget tests: a QApplication on the offscreen
 // platform, so that no display is needed.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a region drag that mouse and keyboard share.
 #include <gtest/gtest.h>
 

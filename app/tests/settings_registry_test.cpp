@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry over QSettings, on real files under a private config home.
 #include "platform/qt/settings_registry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small text rules of the shell: hints, the error report's full stop and
 // the integers of stored settings.
 #include <gtest/gtest.h>

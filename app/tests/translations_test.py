@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the translations in app/translations/*.ts:
 
 - every entry is translated and finished (none unfinished, vanished or

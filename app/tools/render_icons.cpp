@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the SVG pictures of the image list and the program's icon to PNG
 // at the sizes the program and the icon theme need, at build time, so that
 // the program itself needs no SVG support.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fuzz case for TGIFImage::SaveToStream: the input bytes describe a
 // document (sizes, maps, pixels, interlace flags, and maybe an image
 // converted from an 8-bit bitmap), which is saved and, when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: every failure of saving must be a GIFException, and what
 // is saved must decode to the pixels that were put in.
 #include <cstddef>

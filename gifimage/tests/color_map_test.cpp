@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour maps: growth, overflow, bits per pixel, search, palette import.
 #include <gtest/gtest.h>
 

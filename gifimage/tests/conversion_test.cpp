@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export road: a picture assigned to a new document and saved.
 #include <gtest/gtest.h>
 

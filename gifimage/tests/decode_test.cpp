@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the encoder writes, read back by an independent decoder: long, varied
 // images so that table resets and code widening happen many times.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the inputs that once made the save fuzzer fail.
 #include <gtest/gtest.h>
 

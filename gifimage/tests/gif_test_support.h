@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the encoder's tests: documents built from index pixels,
 // bitmaps filled with colours, and a small reader of the LZW code stream.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layout: header, screen descriptor, tables, images and trailer.
 #include <gtest/gtest.h>
 

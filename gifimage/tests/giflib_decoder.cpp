@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "giflib_decoder.h"
 
 #include <gif_lib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes a GIF held in memory with giflib, the independent decoder of the
 // tests.
 #pragma once

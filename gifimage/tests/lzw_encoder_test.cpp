@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image data: codes, their widths, table resets, sub-blocks and the
 // order in which interlaced rows are read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast paths of the GIF road against plain references: the LZW encoder
 // against the textbook greedy LZW over the doubling hash table it had
 // before (same bytes), the string table against that hash (same answers,

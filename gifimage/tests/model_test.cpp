@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document model: a new document, image bounds and the logical screen,
 // pixel storage, versions and the aggregates the writer reads.
 #include <gtest/gtest.h>

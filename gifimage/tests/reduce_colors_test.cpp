@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour reduction: the web-palette rule, the walk over the rows, the
 // reduced bitmap's layout, and the other reduction methods.
 #include <gtest/gtest.h>

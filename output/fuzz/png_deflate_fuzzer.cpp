@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry for the PNG encoder's deflate pieces (png_deflate.h). The
 // first byte picks what the rest is:
 //   even: a deflate stream. ContinueDeflateStream reads and writes only its

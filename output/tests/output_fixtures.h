@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures shared by the output tests: a scratch folder, pictures with a
 // pattern, files read back, a PPM writer for the peer tools, and a file-size
 // limit that makes real writes come up short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deflate pieces of the PNG encoder, read back with zlib, the reference
 // inflater: literal blocks, libdeflate streams made to go on, streams joined,
 // Adler-32 checksums combined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG row filters against the PNG standard's definitions, and the
 // choice among them.
 #include "output/png_filter.h"

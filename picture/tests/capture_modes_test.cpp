@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // All Screens, Screen, Region and the delay: the capture frame around a
 // grabber's pictures. The grabber is a double that hands out pictures of
 // the memory screen and notes what it was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture commands wired to the in-memory window system: a screen whose
 // pixel (x, y) has a value of its own, a main window, a clipboard, controls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBitmap: a picture made of pixels, device-dependent (the screen's layout)
 // or device-independent (a standard layout), with its canvas and palette.
 #pragma once

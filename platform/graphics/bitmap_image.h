@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel storage behind a bitmap handle (HBITMAP).
 //
 // Rows are stored top row first, each padded to a multiple of 4 bytes, in

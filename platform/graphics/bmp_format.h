@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP file format: a 14-byte file header, the 40-byte info header, a
 // colour table at 8 bits or fewer, and bottom-up rows padded to 4 bytes.
 #pragma once

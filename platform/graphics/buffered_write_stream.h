@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write-only stream that gathers small writes and hands them on to its
 // target in large pieces: a writer that emits many small blocks (GIF's
 // sub-blocks are at most 256 bytes) then costs a few system calls instead

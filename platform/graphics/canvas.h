@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TCanvas: drawing on a device context or a bitmap.
 #pragma once
 

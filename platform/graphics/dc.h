@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device contexts (HDC): a drawing surface on a screen, a printer or a bitmap.
 // Destroying a TDC releases it (ReleaseDC).
 #pragma once

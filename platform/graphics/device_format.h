@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel layout of a display device ("device-dependent" format).
 //
 // One description serves every screen kind: an 8-bit palette screen (its

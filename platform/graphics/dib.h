@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device-independent bitmap transfer: GetDIBits and StretchDIBits with the
 // standard layouts (40-byte header, bottom-up rows padded to 4 bytes,
 // blue-green-red order, 4-byte colour entries).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Platform errors. Every failure of the platform layer is raised as an
 // EPlatformError (or a subclass) carrying the platform's own message text;
 // the main window's default error report shows what().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new file a save writes before it takes the place of the old one.
 //
 // A save must never destroy what it replaces: the bytes go to a new file

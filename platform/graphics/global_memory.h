@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A moveable global memory block: allocated, locked for its address,
 // unlocked, and freed with the object.
 #pragma once

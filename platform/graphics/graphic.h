@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGraphic: the base of every picture kind (bitmap, GIF, JPEG).
 #pragma once
 

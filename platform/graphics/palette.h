@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palettes (HPALETTE) and the palette operations of a device context.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPersistent: objects that can be assigned from one another. Assign asks the
 // target first, then the source (AssignTo); when neither can, the assignment
 // fails with "Cannot assign a %s to a %s".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory behind a bitmap's pixels. Fresh buffers read as zero without a
 // clearing pass: large ones come straight from the system (and ask for huge
 // pages, so a screen-sized picture costs a few page faults, not thousands).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row converters between any pixel layout and 0x00RRGGBB words (which lie in
 // memory as blue, green, red, 0). Every format conversion goes row by row
 // through these, never one call per pixel.

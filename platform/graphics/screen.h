@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display the program runs on: its pixel layout, the primary screen's
 // size, and device contexts over it. The window-system backend installs the
 // real one at start-up; unit tests install in-memory screens. With none

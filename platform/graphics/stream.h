@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte streams: the base TStream, file and memory streams.
 //
 // Write() stores what it can and returns the count (callers may ignore it);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic graphics types shared by the platform layer and its users.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory clipboard for unit tests: keeps a copy of each bitmap assigned.
 #pragma once
 

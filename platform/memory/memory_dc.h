@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device context over a rectangle of an in-memory screen image.
 #pragma once
 

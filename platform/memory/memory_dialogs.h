@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-memory dialogs and message box for unit tests: each answers as told
 // and records how it was shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory main window for unit tests: records hide, show and message
 // processing, in order, whether the screen was read while it was hidden,
 // and the status bar's lines.

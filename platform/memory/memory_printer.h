@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory printer for unit tests: it records what each job draws and
 // renders a page as a TBitmapImage on demand, so large pages cost nothing
 // until they are looked at.

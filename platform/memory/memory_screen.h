@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory screen for unit tests: its pixels are a TBitmapImage you fill.
 #pragma once
 

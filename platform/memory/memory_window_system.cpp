@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/memory/memory_window_system.h"
 
 #include "platform/graphics/errors.h"

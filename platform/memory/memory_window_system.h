@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-memory window system for unit tests: windows are rectangles on a
 // TMemoryScreen, one of them (or none) in the foreground; Sleep records.
 #pragma once

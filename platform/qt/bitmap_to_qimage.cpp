@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/bitmap_to_qimage.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels of a bitmap image as a QImage, through its colour table or masks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // THelp over an HTML help book opened in the user's browser. The help file
 // name "Kapto.hlp" stands for the book "kapto.html", looked for beside the
 // program, in ../share/kapto and in the data directories; a topic is the

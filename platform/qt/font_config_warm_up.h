@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the desktop's font configuration on a second thread while the
 // program starts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device context over a QPainter's device (the printer's page): images are
 // drawn with the painter into rectangles given in device pixels.
 #pragma once

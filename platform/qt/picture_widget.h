@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture control Image1: a widget (placed in a QScrollArea) that shows
 // a TImage. It takes the control's size, paints only the exposed region,
 // scaling nearest-neighbour straight from the picture's pixels when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard over QClipboard: the bitmap as an image on the CLIPBOARD
 // selection, offered by Qt as image/png, image/bmp and its other image
 // targets. Qt hands the clipboard to a clipboard manager at exit where one

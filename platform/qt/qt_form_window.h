@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the capture commands see it, over a top-level QWidget.
 #pragma once
 

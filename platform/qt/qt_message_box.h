@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain message box over QMessageBox: the application's title, the
 // text, one OK button, no icon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog over QPrintDialog: printer and copies, without page
 // range, selection or print-to-file choices.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer over a QPrinter: a job is a QPainter on it, and the page's
 // canvas draws through that painter in device pixels.
 #pragma once

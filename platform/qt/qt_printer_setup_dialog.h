@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer-setup dialog over QPageSetupDialog: printer, paper and
 // orientation, kept in the printer for later jobs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save-picture dialog over Qt's own widget file dialog, with a preview
 // pane beside the file list that shows the picture in the selected file.
 #pragma once

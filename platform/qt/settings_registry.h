@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TRegistry over QSettings in the platform's native format: a key
 // "Software\<organisation>\<application>" is the user-scope store of that
 // organisation and application ($XDG_CONFIG_HOME/<organisation>/

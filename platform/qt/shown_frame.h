@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a top-level widget is on the screen, as the window system has it:
 // the window manager's frame and the window inside, in Qt's (logical)
 // pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages the user reads, in the order of preference the desktop
 // gives (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG, as Qt reads them), up to
 // the first English one: the program's own texts are English, so a

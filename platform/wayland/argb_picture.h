@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures a compositor hands over as rows of 32-bit ARGB pixels (blue,
 // green, red, alpha in memory, as QImage's ARGB32 formats hold them), turned
 // into the program's 32-bit TrueColor pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device context over a picture the compositor already handed over: the
 // screen or a window as it was at the capture. It is only read; reading the
 // whole of it hands the picture over instead of copying it.

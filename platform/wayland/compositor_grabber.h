@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One of the services through which a Wayland compositor hands out
 // pictures (wlroots screencopy, KWin's screenshot interface, the desktop
 // portal). A Wayland program cannot read the screen itself; the session's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard of a Wayland seat, set by a process without a window through
 // the wlroots data-control protocol (zwlr_data_control_manager_v1), over a
 // Wayland connection of its own. The regular clipboard (wl_data_device)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TFileDescriptor: the one owner of a file descriptor, closed when it goes.
 // Movable, so that a descriptor handed over (a paste's pipe, a picture's
 // memory file) keeps a single owner on its way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/grabber_choice.h"
 
 #include "platform/graphics/errors.h"

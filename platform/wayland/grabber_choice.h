@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which grabber takes the pictures on this Wayland desktop, chosen once at
 // start-up: wlroots screencopy where the compositor offers it (the focused
 // window through sway's IPC), KWin's screenshot service on KDE Plasma, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen capture through KWin's screenshot interface (KDE Plasma). KWin
 // answers only programs whose installed desktop file carries
 // X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2 and names the

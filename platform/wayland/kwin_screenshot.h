@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call of KWin's screenshot interface (org.kde.KWin.ScreenShot2): KWin
 // writes the raw picture into a pipe the caller hands over and describes
 // it (size, row stride, pixel format) in its reply.

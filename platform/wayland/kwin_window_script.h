@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own window set aside on KWin, through KWin's scripting
 // service on the session bus (org.kde.kwin.Scripting): KWin centres a
 // window that is mapped anew, and no Wayland protocol lets an ordinary

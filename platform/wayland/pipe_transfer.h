@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes written to a file descriptor that a reader drains at its own pace:
 // a paste's pipe. Each step writes what the descriptor takes without
 // blocking, so one slow reader holds up neither the other pastes nor the

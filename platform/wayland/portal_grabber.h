@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen capture through the desktop portal's Screenshot call: the way in
 // on GNOME and on any desktop that offers neither wlroots screencopy nor
 // KWin's screenshot interface. The desktop is taken without asking

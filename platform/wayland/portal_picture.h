@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture file a desktop portal wrote for a screenshot: read at once
 // and removed, so that no screenshot is left behind in the user's folders
 // and none is ever taken for a later one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call of the desktop portal's Screenshot method
 // (org.freedesktop.portal.Screenshot), followed to the Request's Response.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of a wlroots compositor's outputs (sway and others) through the
 // screencopy protocol (zwlr_screencopy_manager_v1, version 1 to 3), over a
 // Wayland connection of the program's own. The focused window comes from

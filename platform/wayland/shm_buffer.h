@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfer buffer of one screen copy: shared memory the compositor
 // writes a picture into (wl_shm), unmapped and closed when destroyed.
 #pragma once

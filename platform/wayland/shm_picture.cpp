@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/shm_picture.h"
 
 #include <wayland-client-protocol.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A compositor's picture in shared memory (wl_shm layouts) turned into the
 // program's 32-bit TrueColor layout.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A client of sway's IPC socket ($SWAYSOCK): asks for the layout tree and
 // runs commands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What sway's layout tree (its IPC's get_tree answer, JSON) says about the
 // focused window: the output it is on and its frame there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/true_color_png.h"
 
 #include <libdeflate.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG files desktop portals write for a screenshot (8-bit RGB or RGBA,
 // not interlaced) decoded straight into a TrueColor32 picture. The whole
 // image data is inflated in one pass into one buffer, which is several

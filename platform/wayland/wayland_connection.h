@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An owned connection to the Wayland compositor, separate from Qt's, and
 // owned protocol objects. Waiting on the compositor is bounded: a
 // compositor that went away or stopped answering raises EPlatformError

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture seam on a Wayland desktop: the screens as the toolkit lists
 // them, and the pictures from the compositor's services.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Wayland window system. A Wayland program cannot read the screen or
 // learn where other windows are: the compositor hands over pictures through
 // a grabber (wayland_screen_grabber.h), and the window system serves the

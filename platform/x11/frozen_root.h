@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen held still while the user picks a region of it: a server-side
 // copy of the root taken at one moment, and a window above every other one
 // that shows that copy dimmed. The X server does both itself, so the frozen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One answer to a selection request sent in pieces (X11's INCR protocol):
 // the requestor is told that the data comes incrementally, and each piece
 // goes into its property once it has deleted the one before. Pieces may be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitors of the X screen, as RandR 1.5 lists them (also those made
 // with `xrandr --setmonitor`), with their names and which is primary.
 #pragma once

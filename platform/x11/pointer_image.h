@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse pointer as the X server draws it (XFixes), drawn into pictures
 // read from the root window, which never hold it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads rectangles of the root window's pixels, in the screen's own layout,
 // through shared memory (MIT-SHM) when the server offers it and with plain
 // GetImage otherwise.

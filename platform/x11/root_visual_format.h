@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel layout of the X screen's root visual, as a TDeviceFormat.
 #pragma once
 

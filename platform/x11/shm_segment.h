@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A System V shared memory segment attached both here and in the X server
 // (MIT-SHM), detached from both and removed when destroyed.
 #pragma once

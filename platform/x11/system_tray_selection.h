@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether an XEmbed notification area (system tray) is on the screen now:
 // its host owns the selection _NET_SYSTEM_TRAY_S<screen> for as long as it
 // runs, and gives it up when it ends or restarts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Top-level windows: the frame a window manager put around a client window,
 // whether a window is on screen, and waiting until one has left it.
 #pragma once

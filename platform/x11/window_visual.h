@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visual the program's own windows are drawn in. The toolkit paints
 // only true-colour pixels of 15, 16, 24 or 32 bits (its images have no
 // colormap), so on a screen whose default visual is 8-bit PseudoColor its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device context over a rectangle of the X screen: the whole screen, or a
 // top-level window with its frame. It reads the root window's pixels, so
 // whatever is on screen there (frame and title bar included) is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture seam on an X11 desktop: the monitors RandR lists, pictures
 // read from the root window (frames and title bars included, in the
 // screen's own pixel layout), and the foreground window's frame as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 window system: the screen (its layout, the primary monitor's size
 // and device contexts reading root-window pixels) and the windows on it
 // (the foreground window and whole-window contexts). It uses a connection

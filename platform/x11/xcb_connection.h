@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An owned xcb connection, owned replies, and replies checked for X errors.
 #pragma once
 

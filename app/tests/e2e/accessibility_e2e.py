@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kapto as a screen reader meets it: read over the accessibility bus
 (AT-SPI) of a private desktop, in English and in a translation.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints a program's accessible objects as a screen reader sees them, read
 over the accessibility bus (AT-SPI): one JSON list of objects, each with its
 role, name, description, states and the path of roles and names leading to

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's capture modes from the command line on a
 private headless GNOME Shell, through the desktop portal (gnome_desktop.py).
 

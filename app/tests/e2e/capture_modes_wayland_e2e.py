@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's capture modes from the command line on a
 private headless sway desktop (wayland_session.py) with two outputs.
 

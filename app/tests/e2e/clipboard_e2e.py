@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the copied picture and of one Kapto per desktop, on a
 private X desktop (see harness.py).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the copied picture after Kapto's window has closed,
 of one Kapto per desktop and of a copy made while a selection is shown, on
 a private headless KWin without a clipboard manager (see kde_desktop.py).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The other programs of the clipboard tests, over xcb:
  *
  *   clipboard_tool manager

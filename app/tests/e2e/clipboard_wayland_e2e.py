@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the copied picture after Kapto's window has closed,
 of one Kapto per desktop, of a copy made while a selection is shown and of
 a large picture's paste, on a private headless sway desktop (see

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What every private desktop of the end-to-end tests shares: a folder of
 its own that holds its files and the logs of the programs it starts, the
 starting of those programs, their stopping (by their ids, in reverse order)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private headless GNOME Shell (Wayland) desktop for end-to-end tests.
 
 GnomeDesktop starts, in a few seconds and with every file under a private

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's capture through the desktop portal, on a
 private headless GNOME Shell (see gnome_desktop.py).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's window capture through the desktop portal's
 own picker, and of what kapto says when the portal fails it, on a private
 headless GNOME Shell (see gnome_desktop.py). The cases share one desktop,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop for the end-to-end tests of kapto.
 
 Each Desktop starts Xvfb on a display of its own (-displayfd), openbox, a

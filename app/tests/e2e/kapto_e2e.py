@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the kapto binary on a private X desktop.
 
     kapto_e2e.py --kapto PATH TEST [--shots DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the kapto binary on a private headless Wayland desktop.
 
     kapto_wayland_e2e.py --kapto PATH --plain-window PATH TEST

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the kapto binary on X desktops out of the ordinary:
 no window manager, a tray host that went away, an 8-bit screen.
 

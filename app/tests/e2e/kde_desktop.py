@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private headless KWin (Wayland) desktop for end-to-end tests.
 
 KdeDesktop starts, with every file under a private folder, a session bus of

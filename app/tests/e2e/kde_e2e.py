@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's capture through KWin's screenshot interface,
 on a private headless KWin (see kde_desktop.py) with a known picture as
 its background.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of where kapto's window comes back after a capture on a
 private headless KWin (see kde_desktop.py), which centres every window
 mapped anew.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Left and Right in kapto's open menus on a private headless KWin (see
 kde_desktop.py): the next menu of the menu bar opens, as a keyboard user
 expects, instead of every menu closing. What is open is read over the

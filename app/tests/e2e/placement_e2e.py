@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the window placement read from kapto.conf: what a
 damaged settings file does on X11 (Xvfb with openbox), and the size kept
 between runs on KWin and GNOME (where, as on every Wayland desktop, only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of one colour for the end-to-end tests: something else to have
 // the focus, whose pixels are known.
 //   kapto_plain_window TITLE #RRGGBB WIDTH HEIGHT

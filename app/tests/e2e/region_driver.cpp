@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The region selection on its own, for the end-to-end tests: shows a known
 // picture as the frozen desktop, with one window per screen Qt lists, and
 // prints what the user chose, "X,Y,WxH" in the picture's pixels, or

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the region selection on real desktops: through a
 driver that shows it over a known picture (kapto_region_driver), on Xvfb
 with and without a window manager and on headless sway at scale 1 and 2;

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A StatusNotifierWatcher with a host, standing in for a panel's tray on
 the test bus: Qt's tray icon is available only when the watcher exists and
 says a host is registered. Each item that registers is printed as

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of what a capture does to kapto's own window on a
 private headless sway desktop: where the window comes back, and a desktop
 it cannot capture at all.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of a window capture on sway with no window in front.
 
     sway_nothing_in_front_e2e.py --kapto PATH

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Chooses an entry of a StatusNotifierItem's menu over com.canonical.dbusmenu,
 as a panel does when the user clicks it.
     tray_menu.py SERVICE PATH LABEL

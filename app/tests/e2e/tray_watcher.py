@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A StatusNotifierWatcher with a host, standing in for a panel's tray on a
 test bus: Qt then finds a notification area, so a desktop without one (GNOME)
 starts kapto without the message about the icon. Items are accepted and

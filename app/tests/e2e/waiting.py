@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Waiting for a condition, which every end-to-end test does instead of
 sleeping: CI runs on a loaded machine, where a fixed pause is either too
 short or wasted."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private headless Wayland desktop for the end-to-end tests of kapto.
 
     with WaylandSession(pointer=PATH_TO_kapto_wl_pointer) as s:

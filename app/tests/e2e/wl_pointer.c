@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A virtual pointer on a wlroots compositor for the end-to-end tests. It
  * stays connected (sway gives its seat a pointer only while a pointer
  * exists) and reads commands on stdin, one a line, answering "ok" to each

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: a drag on a zoomed picture selects nothing (selections are
 made at natural size only), and the status bar says so, on Xvfb with
 openbox.

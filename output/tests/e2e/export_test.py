@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: the export commands of the real kapto on Xvfb.
 
 A known picture covers the screen; kapto captures the desktop through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Decodes the first image of a GIF file with giflib and writes it to
    standard output as a binary PPM: the independent reader of the export
    tests. */

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: printing from the real kapto through CUPS.
 
 The test runs a CUPS server of its own (cupsd on a private socket, with a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: what the real kapto on Xvfb says when an export cannot be
 saved. Each message keeps its first line and says on a line of its own
 what the system said and the path: a folder that may not be written, a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A kapto session for the output end-to-end tests: a private desktop on
 Xvfb (the shell's harness) with a known picture covering the screen, kapto
 started on it, and the steps that drive it: capture the desktop, open menu

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the text of the message box a program shows, as a screen reader
 reads it over the accessibility bus (AT-SPI): the labels of its alert or
 dialog windows, one per line. Prints nothing while no box is up. Run with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small fixtures for the graphics tests: in-memory screens of each kind and
 // sinks that misbehave.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one QApplication of a Qt test program, on the offscreen platform: no
 // display needed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a DIB on a painter's device (the printer's page) on Qt's offscreen
 // platform: the block handed over is read top row first and shrinks behind
 // the rows read, and the page must show what drawing a copy of it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture widget without a display (Qt's offscreen platform). The tests
 // run twice, the second time on a screen scaled by QT_SCALE_FACTOR=2: the
 // control's pixels are device pixels either way.

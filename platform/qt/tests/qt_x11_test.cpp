@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capture commands with every real part: Xvfb, openbox, the Qt main
 // window, the X11 backend and the clipboard read back with xclip.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save-picture dialog itself, driven as a user would on Qt's offscreen
 // platform: every opening starts with an empty name, whatever was typed in
 // the one before.

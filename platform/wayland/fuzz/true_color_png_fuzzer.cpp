@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the desktop portal's screenshot file: the reader answers a
 // picture of the size the header gave, nothing, or an EPlatformError, and
 // never reads or writes outside what it holds (the sanitizers watch).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compositor pictures in ARGB rows: the frame found among translucent
 // pixels, and colours freed from a premultiplied alpha.
 #include "platform/wayland/argb_picture.h"

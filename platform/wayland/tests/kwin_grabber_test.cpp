@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The KWin grabber against a stand-in for KWin's screenshot interface on a
 // private bus: the pipe transfer, the frame cut out of the shadow, and the
 // refusals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paste's bytes written to a pipe: all of them to a reader that drains it
 // at its pace, without blocking; a reader that leaves ends the transfer and
 // not the process.

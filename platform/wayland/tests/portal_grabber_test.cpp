@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal grabber against a stand-in portal on a private bus: the
 // picture it gives, the file it removes, and a message for each way a
 // screenshot can fail.

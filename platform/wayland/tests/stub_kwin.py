@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for KWin's screenshot interface (org.kde.KWin.ScreenShot2) on a
 test bus.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for the desktop portal's Screenshot call on a test bus.
 
 Usage: stub_portal.py LOG CODE [URI]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private D-Bus session bus for the tests of the D-Bus grabbers, and
 // stand-in services on it (Python scripts beside the tests).
 #pragma once

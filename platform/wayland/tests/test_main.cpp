@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The D-Bus grabbers' tests run on a private session bus, in an
 // application object's event loop as in the program.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal screenshot reader against files libpng writes: every row filter
 // at both pixel sizes, the kinds it leaves to another reader, and damaged
 // files, which must raise and never read past what they hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/wayland_connection.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in front on an X server without a window manager: nobody keeps
 // _NET_ACTIVE_WINDOW there, so the input focus decides, and a focus on the
 // root (or PointerRoot) means the window under the pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen held still for a region choice, on real X servers: pictures
 // are of the moment it froze, whatever the screen shows later; the screen
 // shows that moment dimmed meanwhile, and itself again once thawed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The incremental transfer against a requestor that follows the protocol
 // on a real X server: what it reads is what was appended, whenever the
 // pieces come, and a requestor that goes away ends the transfer.

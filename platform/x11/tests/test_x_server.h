@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real X servers for tests: an Xvfb of its own on a free display, openbox on
 // it, and clients that show known pixels. Everything stops when destroyed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which visual the program's windows are drawn in, from a screen's list.
 #include "platform/x11/window_visual.h"
 

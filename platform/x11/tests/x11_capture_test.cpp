@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 backend against real X servers: every pixel of a known picture at
 // each screen depth, window frames under openbox, and X errors.
 #include <gtest/gtest.h>
