@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "app/clipboard_take_over.h"
-#include "app/command_line.h"
-#include "app/command_line_capture.h"
-#include "app/error_report.h"
-#include "app/message_texts.h"
-#include "app/sdi_main.h"
-#include "app/served_clipboard.h"
-#include "app/single_instance.h"
-#include "app/toolkit_visual.h"
-#include "app/translations.h"
-#include "app/window_system_choice.h"
+#include "app/cli/command_line.h"
+#include "app/cli/command_line_capture.h"
+#include "app/clipboard/clipboard_take_over.h"
+#include "app/clipboard/served_clipboard.h"
+#include "app/instance/single_instance.h"
+#include "app/text/message_texts.h"
+#include "app/text/translations.h"
+#include "app/window/error_report.h"
+#include "app/window/sdi_main.h"
 #include "platform/graphics/screen.h"
 #include "platform/qt/desktop_help.h"
 #include "platform/qt/font_config_warm_up.h"
 #include "platform/qt/settings_registry.h"
+#include "platform/session/toolkit_visual.h"
+#include "platform/session/window_system_choice.h"
 
 int main(int argc, char** argv) {
   const kapto::TCommandLine commandLine = kapto::HandleCommandLine(argc, argv);

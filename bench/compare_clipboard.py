@@ -7,7 +7,7 @@ picture, alternating in every round. Target: paste <= 1.2 x export.
 
     bench/compare_clipboard.py BUILD_DIR [ROUNDS]
 
-BUILD_DIR holds app/kapto, app/tests/kapto_clipboard_tool,
+BUILD_DIR holds app/kapto, app/tests/e2e/kapto_clipboard_tool,
 bench/kapto-bench and bench/make-desktop-ppm. The picture is shown on a
 private Xvfb of its size (no window manager), captured by Kapto and copied;
 each round copies it anew, so each paste encodes it; a second paste of the
@@ -66,7 +66,7 @@ def main():
     build = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 7
     kapto = os.path.join(build, "app", "kapto")
-    tool = os.path.join(build, "app", "tests", "kapto_clipboard_tool")
+    tool = os.path.join(build, "app", "tests", "e2e", "kapto_clipboard_tool")
     bench = os.path.join(build, "bench", "kapto-bench")
     out = os.path.join(ROOT, "bench", "out")
     os.makedirs(out, exist_ok=True)

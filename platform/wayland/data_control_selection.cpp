@@ -124,7 +124,7 @@ void TDataControlSelection::StartTransfers() {
     QByteArray bytes;
     bool made = false;
     try {
-      bytes = content_(send.mimeType);
+      bytes = QByteArray::fromStdString(content_(send.mimeType));
       made = true;
     } catch (const std::exception&) {
       // The paste gets nothing: its program says so.

@@ -10,13 +10,13 @@
 // without blocking, until another program owns the clipboard.
 #pragma once
 
-#include <QByteArray>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/selection_source.h"
 #include "platform/wayland/file_descriptor.h"
 #include "platform/wayland/wayland_connection.h"
 
@@ -31,20 +31,15 @@ namespace kapto {
 
 class TPipeTransfer;
 
-class TDataControlSelection {
+class TDataControlSelection final : public TSelectionSource {
  public:
-  // The bytes a paste of `mimeType` (one of the offered types) gets; may
-  // raise, and the paste then gets nothing. Called on the serving thread
-  // each time a program pastes; caching is the caller's.
-  using TContent = std::function<QByteArray(const std::string& mimeType)>;
-
   // The seat's selection on the session's compositor ($WAYLAND_DISPLAY), or
   // none when it offers no data-control or no seat. Raises EPlatformError
   // when the compositor cannot be reached.
   static std::unique_ptr<TDataControlSelection> Open();
   // Over `connection` (tests); Offered() says whether it can be used.
   explicit TDataControlSelection(std::unique_ptr<TWaylandConnection> connection);
-  ~TDataControlSelection();
+  ~TDataControlSelection() override;
   TDataControlSelection(const TDataControlSelection&) = delete;
   TDataControlSelection& operator=(const TDataControlSelection&) = delete;
 
@@ -54,13 +49,14 @@ class TDataControlSelection {
   // returns once the compositor has handled it: true when it holds them
   // then, false when another program took the clipboard at once. Once only.
   // Raises EPlatformError when the compositor goes away.
-  bool Set(const std::vector<std::string>& mimeTypes, TContent content);
+  bool Set(const std::vector<std::string>& mimeTypes, TContent content) override;
 
   // Answers pastes until another program owns the clipboard, the seat goes,
   // or the connection to the compositor ends (the session ends). Pastes
   // under way when another program took it are finished, for at most
   // `finishing` more.
-  void Serve(std::chrono::milliseconds finishing = TWaylandConnection::kAnswerLimit);
+  void Serve(std::chrono::milliseconds finishing);
+  void Serve() override { Serve(TWaylandConnection::kAnswerLimit); }
 
   // Whether another program took the clipboard (or the seat went).
   bool Replaced() const { return cancelled_ || finished_; }

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/region_selection.h"
+#include "app/region/region_selection.h"
 #include "platform/qt/bitmap_to_qimage.h"
 
 namespace {
