@@ -325,6 +325,15 @@ constexpr std::uint8_t LengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2,
 constexpr std::uint8_t DistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                             6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
+// The 8 bytes at `p` as a little-endian number, whatever the host's byte
+// order. Written out byte by byte, as gcc and clang recognise it: one
+// unaligned load on a little-endian host (a loop here is not folded).
+std::uint64_t LoadLittleEndian64(const std::uint8_t* p) {
+  using W = std::uint64_t;
+  return W{p[0]} | W{p[1]} << 8 | W{p[2]} << 16 | W{p[3]} << 24 | W{p[4]} << 32 | W{p[5]} << 40 |
+         W{p[6]} << 48 | W{p[7]} << 56;
+}
+
 // Bits read least significant first, as deflate packs them; reading past
 // the end gives zeros and marks the reader overrun.
 class TBitReader {
@@ -335,7 +344,7 @@ class TBitReader {
     std::uint64_t word = 0;
     const std::size_t byte = position_ >> 3;
     if (byte + 8 <= size_) {
-      std::memcpy(&word, data_ + byte, 8);  // little-endian hosts only
+      word = LoadLittleEndian64(data_ + byte);
     } else {
       for (std::size_t i = 0; i < 8 && byte + i < size_; ++i)
         word |= static_cast<std::uint64_t>(data_[byte + i]) << (8 * i);
@@ -351,9 +360,7 @@ class TBitReader {
   // At least 57 bits from the position on, when `FastAhead` holds.
   bool FastAhead() const { return (position_ >> 3) + 8 <= size_; }
   std::uint64_t Window() const {
-    std::uint64_t word;
-    std::memcpy(&word, data_ + (position_ >> 3), 8);  // little-endian hosts only
-    return word >> (position_ & 7);
+    return LoadLittleEndian64(data_ + (position_ >> 3)) >> (position_ & 7);
   }
   void AlignToByte() { position_ = (position_ + 7) & ~std::size_t{7}; }
   std::size_t Position() const { return position_; }
@@ -511,9 +518,7 @@ int SkipFast(TBitReader& in, const TDecodeTable& literals, const TDecodeTable& d
     held -= count;
   };
   while (next <= last) {
-    std::uint64_t word;
-    std::memcpy(&word, next, 8);  // little-endian hosts only
-    bits |= word << held;
+    bits |= LoadLittleEndian64(next) << held;
     next += (63 - held) >> 3;
     held |= 56;
     if (!started) {
