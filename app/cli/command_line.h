@@ -33,10 +33,11 @@ struct TCaptureRequest {
 };
 
 // What the command line asks for: an answer already given (the status to
-// end with), a capture, the list of screens, or the window.
+// end with), a capture, the list of screens, or the window. Every field has
+// its default, so that `{ExitUsage}` is a whole answer.
 struct TCommandLine {
-  std::optional<int> status;
-  std::optional<TCaptureRequest> capture;
+  std::optional<int> status = std::nullopt;
+  std::optional<TCaptureRequest> capture = std::nullopt;
   bool listScreens = false;
 };
 
