@@ -66,12 +66,12 @@ void TSDIAppForm::BuildCaptureModes() {
   separator->setObjectName("N5");
   separator->setSeparator(true);
   capture->addAction(separator);
-  auto* delay = new QMenu(tr("Delay"), this);
-  delay->setObjectName("Delay1");
-  delay->menuAction()->setObjectName("Delay1");
-  auto* delays = new QActionGroup(delay);
+  delay1_ = new QMenu(tr("Delay"), this);
+  delay1_->setObjectName("Delay1");
+  delay1_->menuAction()->setObjectName("Delay1");
+  auto* delays = new QActionGroup(delay1_);
   for (int seconds : OfferedDelays) {
-    QAction* item = delay->addAction(DelayCaption(seconds));
+    QAction* item = delay1_->addAction(DelayCaption(seconds));
     item->setObjectName(QStringLiteral("Delay%1s").arg(seconds));
     item->setCheckable(true);
     item->setData(seconds);
@@ -86,7 +86,7 @@ void TSDIAppForm::BuildCaptureModes() {
     });
     delayItems_.push_back(item);
   }
-  capture->addMenu(delay);
+  capture->addMenu(delay1_);
   pointer1_ = new QAction(tr("Pointer"), this);
   pointer1_->setObjectName("Pointer1");
   pointer1_->setCheckable(true);
@@ -100,7 +100,7 @@ void TSDIAppForm::BuildCaptureModes() {
     });
   });
   capture->addAction(pointer1_);
-  tray->insertMenu(beforeTray, delay);
+  tray->insertMenu(beforeTray, delay1_);
   tray->insertAction(beforeTray, pointer1_);
 }
 
@@ -153,7 +153,7 @@ void TSDIAppForm::ApplyCaptureSettings(const TCaptureSettings& settings) {
     chosen = new QAction(DelayCaption(settings.delaySeconds), delayItems_.front()->actionGroup());
     chosen->setCheckable(true);
     chosen->setData(settings.delaySeconds);
-    delayItems_.front()->parentWidget()->addAction(chosen);
+    delay1_->addAction(chosen);
     delayItems_.push_back(chosen);
   }
   chosen->setChecked(true);

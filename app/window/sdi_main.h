@@ -142,6 +142,7 @@ class TSDIAppForm : public QMainWindow {
   TScreenGrabber* grabber_ = nullptr;
   TCaptureSettings captureSettings_;
   QAction* pointer1_ = nullptr;
+  QMenu* delay1_ = nullptr;
   std::vector<QAction*> delayItems_;
   bool iconsPending_ = false;  // until the window is first painted
 };
