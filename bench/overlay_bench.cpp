@@ -147,7 +147,10 @@ int main(int argc, char** argv) {
   const double yardstick = Median(times[0]);
   for (std::size_t p = 0; p < programs.size(); ++p) {
     std::string name;
-    for (const char* a : programs[p]) name += (name.empty() ? "" : " ") + std::string(a);
+    for (const char* a : programs[p]) {
+      if (!name.empty()) name += ' ';
+      name += a;
+    }
     std::printf("%-60s median %7.1f ms  fastest %7.1f ms  ratio %.2f\n", name.c_str(),
                 Median(times[p]), *std::min_element(times[p].begin(), times[p].end()),
                 Median(times[p]) / yardstick);
