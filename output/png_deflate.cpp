@@ -317,9 +317,8 @@ std::uint8_t* WriteStored(TBitWriter& out, const std::uint8_t* data, std::size_t
 // ---------------------------------------------------------------------------
 // Reading a deflate stream's blocks
 
-constexpr std::uint16_t LengthBase[29] = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
-                                          15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
-                                          67, 83, 99, 115, 131, 163, 195, 227, 258};
+// The extra bits after each length and distance symbol: the reader only
+// steps over a block's data, so it needs no base values.
 constexpr std::uint8_t LengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                           2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr std::uint8_t DistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
