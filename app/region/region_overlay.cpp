@@ -246,72 +246,88 @@ QRect TRegionOverlay::ToWindow(const TRect& picture) const {
   return {first, QSize(end.x() - first.x(), end.y() - first.y())};
 }
 
+int TRegionOverlay::Line() const {
+  return std::max(1, static_cast<int>(devicePixelRatioF()));
+}
+
 TRegionOverlay::TLayout TRegionOverlay::Layout() const {
-  const qreal ratio = devicePixelRatioF();
-  const QRect bounds = Bounds();
-  const int line = std::max(1, static_cast<int>(ratio));
-  const QFontMetrics metrics(font());
   TLayout layout;
-
   if (const std::optional<TRect> chosen = drag_.Shown()) {
-    const QRect selection = ToWindow(*chosen);
-    layout.selection = selection;
-    // The size sits below the selection's outline, against its right edge,
-    // in the window that holds that corner; above it where there is no room
-    // below, inside it where there is none above either.
-    const QPoint corner = selection.bottomRight();
-    if (bounds.contains(corner)) {
-      const QSize text = metrics.size(0, SizeText(*chosen));
-      QRect box(0, 0, static_cast<int>(std::ceil((text.width() + 10) * ratio)),
-                static_cast<int>(std::ceil((text.height() + 4) * ratio)));
-      const int gap = 2 * line + static_cast<int>(4 * ratio);
-      box.moveTopRight({selection.right() + 2 * line, selection.bottom() + 1 + gap});
-      if (box.bottom() > bounds.bottom()) box.moveBottom(selection.top() - 1 - gap);
-      if (box.top() < bounds.top()) box.moveBottom(selection.bottom() - gap);
-      layout.size = KeptInside(box, bounds);
-    }
+    layout.selection = ToWindow(*chosen);
+    layout.size = SizeBox(*chosen, *layout.selection);
   }
+  layout.pointer = PointerShown();
+  if (layout.pointer) layout.magnifier = MagnifierBox(*layout.pointer, layout.selection);
+  layout.hint = HintBox(layout.pointer, layout.selection);
+  return layout;
+}
 
-  const TPoint at = drag_.Pointer();
-  const QPoint pointer = ToWindow(at);
-  // A pointer on the edge between two screens belongs to the one right of
-  // or below it; on the picture's own far edge, to the screen there.
+// The size sits below the selection's outline, against its right edge, in
+// the window that holds that corner; above it where there is no room below,
+// inside it where there is none above either.
+QRect TRegionOverlay::SizeBox(const TRect& chosen, const QRect& selection) const {
+  const QRect bounds = Bounds();
+  const QPoint corner = selection.bottomRight();
+  if (!bounds.contains(corner)) return {};
+  const qreal ratio = devicePixelRatioF();
+  const int line = Line();
+  const QSize text = QFontMetrics(font()).size(0, SizeText(chosen));
+  QRect box(0, 0, static_cast<int>(std::ceil((text.width() + 10) * ratio)),
+            static_cast<int>(std::ceil((text.height() + 4) * ratio)));
+  const int gap = 2 * line + static_cast<int>(4 * ratio);
+  box.moveTopRight({selection.right() + 2 * line, selection.bottom() + 1 + gap});
+  if (box.bottom() > bounds.bottom()) box.moveBottom(selection.top() - 1 - gap);
+  if (box.top() < bounds.top()) box.moveBottom(selection.bottom() - gap);
+  return KeptInside(box, bounds);
+}
+
+// A pointer on the edge between two screens belongs to the one right of or
+// below it; on the picture's own far edge, to the screen there.
+std::optional<QPoint> TRegionOverlay::PointerShown() const {
+  const QRect bounds = Bounds();
+  const QPoint pointer = ToWindow(drag_.Pointer());
   const bool here = pointer.x() >= 0 && pointer.y() >= 0 &&
                     (pointer.x() < bounds.width() || area_.right == whole_.right) &&
                     (pointer.y() < bounds.height() || area_.bottom == whole_.bottom) &&
                     pointer.x() <= bounds.width() && pointer.y() <= bounds.height();
-  if (here) {
-    layout.pointer = pointer;
-    const int cell = std::max(3, static_cast<int>(std::lround(7 * ratio)));
-    const int side = kMagnifiedPixels * cell + 2 * line;
-    const int caption = static_cast<int>(std::ceil((metrics.height() + 4) * ratio));
-    const int offset = static_cast<int>(24 * ratio);
-    // Beside the pointer, away from the selection where there is room,
-    // else beside the selection near the pointer.
-    std::vector<int> lefts = {pointer.x() + offset, pointer.x() - offset - side};
-    std::vector<int> tops = {pointer.y() + offset, pointer.y() - offset - side - caption};
-    if (layout.selection) {
-      lefts.push_back(layout.selection->right() + 1 + offset);
-      lefts.push_back(layout.selection->left() - offset - side);
-      tops.push_back(layout.selection->bottom() + 1 + offset);
-      tops.push_back(layout.selection->top() - offset - side - caption);
-    }
-    layout.magnifier = KeptInside(QRect(lefts[0], tops[0], side, side + caption), bounds);
-    const auto fits = [&](const QRect& box) {
-      return bounds.contains(box) && !(layout.selection && box.intersects(*layout.selection));
-    };
-    for (std::size_t i = 0; i < lefts.size() * tops.size(); ++i) {
-      const QRect box(lefts[i % lefts.size()], tops[i / lefts.size()], side, side + caption);
-      if (fits(box)) {
-        layout.magnifier = box;
-        break;
-      }
-    }
-  }
+  if (!here) return std::nullopt;
+  return pointer;
+}
 
-  // The hint at the top, else at the bottom, out of the way of the pointer
-  // and the selection; left out where it finds no room.
-  const QSize text = metrics.size(0, Hint());
+// Beside the pointer, away from the selection where there is room, else
+// beside the selection near the pointer; with its caption below.
+QRect TRegionOverlay::MagnifierBox(QPoint pointer, const std::optional<QRect>& selection) const {
+  const qreal ratio = devicePixelRatioF();
+  const QRect bounds = Bounds();
+  const int cell = std::max(3, static_cast<int>(std::lround(7 * ratio)));
+  const int side = kMagnifiedPixels * cell + 2 * Line();
+  const int caption = static_cast<int>(std::ceil((QFontMetrics(font()).height() + 4) * ratio));
+  const int offset = static_cast<int>(24 * ratio);
+  std::vector<int> lefts = {pointer.x() + offset, pointer.x() - offset - side};
+  std::vector<int> tops = {pointer.y() + offset, pointer.y() - offset - side - caption};
+  if (selection) {
+    lefts.push_back(selection->right() + 1 + offset);
+    lefts.push_back(selection->left() - offset - side);
+    tops.push_back(selection->bottom() + 1 + offset);
+    tops.push_back(selection->top() - offset - side - caption);
+  }
+  const auto fits = [&](const QRect& box) {
+    return bounds.contains(box) && !(selection && box.intersects(*selection));
+  };
+  for (std::size_t i = 0; i < lefts.size() * tops.size(); ++i) {
+    const QRect box(lefts[i % lefts.size()], tops[i / lefts.size()], side, side + caption);
+    if (fits(box)) return box;
+  }
+  return KeptInside(QRect(lefts[0], tops[0], side, side + caption), bounds);
+}
+
+// The hint at the top, else at the bottom, out of the way of the pointer
+// and the selection; nothing where it finds no room.
+QRect TRegionOverlay::HintBox(const std::optional<QPoint>& pointer,
+                              const std::optional<QRect>& selection) const {
+  const qreal ratio = devicePixelRatioF();
+  const QRect bounds = Bounds();
+  const QSize text = QFontMetrics(font()).size(0, Hint());
   QRect hint(0, 0, static_cast<int>(std::ceil((text.width() + 16) * ratio)),
              static_cast<int>(std::ceil((text.height() + 8) * ratio)));
   const int margin = static_cast<int>(16 * ratio);
@@ -319,13 +335,10 @@ TRegionOverlay::TLayout TRegionOverlay::Layout() const {
   for (const int top : {margin, bounds.height() - margin - hint.height()}) {
     hint.moveTop(top);
     const QRect clear = hint.adjusted(-margin, -margin, margin, margin);
-    if (!(layout.pointer && clear.contains(*layout.pointer)) &&
-        !(layout.selection && clear.intersects(*layout.selection))) {
-      layout.hint = hint;
-      break;
-    }
+    if (!(pointer && clear.contains(*pointer)) && !(selection && clear.intersects(*selection)))
+      return hint;
   }
-  return layout;
+  return {};
 }
 
 // What differs between two layouts: where the selection grew or shrank and
@@ -337,7 +350,7 @@ QRegion TRegionOverlay::Changed(const TLayout& from, const TLayout& to) const {
 }
 
 QRegion TRegionOverlay::Decorations(const TLayout& layout) const {
-  const int line = std::max(1, static_cast<int>(devicePixelRatioF()));
+  const int line = Line();
   QRegion region;
   if (layout.selection) region += Ring(*layout.selection, 2 * line);
   if (layout.pointer) {
@@ -353,7 +366,7 @@ QRegion TRegionOverlay::Decorations(const TLayout& layout) const {
 void TRegionOverlay::paintEvent(QPaintEvent* event) {
   TakeKeyboard();
   const qreal ratio = devicePixelRatioF();
-  const int line = std::max(1, static_cast<int>(ratio));
+  const int line = Line();
   // Laid out afresh: the scale may have changed since the last change of
   // the drag (a Wayland window learns its output's scale once shown).
   shown_ = Layout();
@@ -389,7 +402,7 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
 
 void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) const {
   const qreal ratio = devicePixelRatioF();
-  const int line = std::max(1, static_cast<int>(ratio));
+  const int line = Line();
   const QRect box = layout.magnifier;
   const int cell = (box.width() - 2 * line) / kMagnifiedPixels;
   const QRect grid(box.left() + line, box.top() + line, kMagnifiedPixels * cell,
