@@ -30,6 +30,7 @@ struct TCaptureRequest {
   bool pointer = false;
   std::optional<std::string> output;  // a file, or "-" for standard output
   bool clipboard = false;
+  bool operator==(const TCaptureRequest&) const = default;
 };
 
 // What the command line asks for: an answer already given (the status to
@@ -38,6 +39,7 @@ struct TCommandLine {
   std::optional<int> status;
   std::optional<TCaptureRequest> capture;
   bool listScreens = false;
+  bool operator==(const TCommandLine&) const = default;
 };
 
 // Answers `--version` and `--help` (also `-v`, `-h`, `-?`, `--help-all`) on
@@ -47,8 +49,5 @@ struct TCommandLine {
 // options (-platform, -qwindowtitle, ...) are left to Qt. Needs no display
 // and no application object.
 TCommandLine HandleCommandLine(int argc, char** argv);
-
-// "X,Y,WxH" in device pixels; nothing when malformed or empty.
-std::optional<TRect> ParseRegion(const std::string& text);
 
 }  // namespace kapto
