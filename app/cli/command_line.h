@@ -30,7 +30,6 @@ struct TCaptureRequest {
   bool pointer = false;
   std::optional<std::string> output;  // a file, or "-" for standard output
   bool clipboard = false;
-  bool operator==(const TCaptureRequest&) const = default;
 };
 
 // What the command line asks for: an answer already given (the status to
@@ -39,7 +38,6 @@ struct TCommandLine {
   std::optional<int> status;
   std::optional<TCaptureRequest> capture;
   bool listScreens = false;
-  bool operator==(const TCommandLine&) const = default;
 };
 
 // Answers `--version` and `--help` (also `-v`, `-h`, `-?`, `--help-all`) on

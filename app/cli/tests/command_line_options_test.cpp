@@ -4,26 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <ostream>
+#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/cli/command_line_options.h"
 
 namespace kapto {
-
-void PrintTo(const TCommandLine& read, std::ostream* out) {
-  *out << "{listScreens " << read.listScreens;
-  if (read.status) *out << ", status " << *read.status;
-  if (const std::optional<TCaptureRequest>& c = read.capture)
-    *out << ", mode " << static_cast<int>(c->mode) << ", screen \"" << c->screen << "\", area "
-         << c->area.left << "," << c->area.top << "," << c->area.right << "," << c->area.bottom
-         << ", delay " << c->delaySeconds << ", pointer " << c->pointer << ", output \""
-         << c->output.value_or("(none)") << "\", clipboard " << c->clipboard;
-  *out << "}";
-}
-
 namespace {
 
 class CommandLineOptionsTest : public ::testing::Test {
@@ -38,90 +25,83 @@ class CommandLineOptionsTest : public ::testing::Test {
   }
 };
 
-// What `arguments` (after the program's name) ask for, or the message
-// that refuses them.
-std::variant<TCommandLine, std::string> Read(const std::vector<QString>& arguments) {
+// What was read, in a few words: the mode and what is set beside it.
+std::string Said(const TCommandLine& read) {
+  if (read.listScreens) return "list-screens";
+  if (!read.capture) return "the window";
+  const TCaptureRequest& c = *read.capture;
+  static const char* const modes[] = {"desktop", "window", "all-screens",
+                                      "screen",  "region", "select-region"};
+  std::ostringstream said;
+  said << modes[static_cast<int>(c.mode)];
+  if (c.mode == TCaptureMode::Screen) said << " " << c.screen;
+  if (c.mode == TCaptureMode::Area)
+    said << " " << c.area.left << "," << c.area.top << "," << c.area.Width() << "x"
+         << c.area.Height();
+  if (c.delaySeconds != 0) said << " delay " << c.delaySeconds;
+  if (c.pointer) said << " pointer";
+  if (c.output) said << " output " << *c.output;
+  if (c.clipboard) said << " clipboard";
+  return said.str();
+}
+
+// What `arguments` (after the program's name) ask for, or the message that
+// refuses them.
+std::string Read(const std::vector<QString>& arguments) {
   QStringList all{"kapto"};
   for (const QString& a : arguments) all << a;
   try {
-    return ReadArguments(all);
+    return Said(ReadArguments(all));
   } catch (const ECommandLineUsage& usage) {
     return usage.message.toStdString();
   }
 }
 
-TCommandLine Capture(TCaptureMode mode, void (*adjust)(TCaptureRequest&) = nullptr) {
-  TCaptureRequest request;
-  request.mode = mode;
-  if (adjust) adjust(request);
-  return {std::nullopt, request, false};
-}
+struct TCase {
+  std::vector<QString> arguments;
+  QString outcome;
+};
 
-TCommandLine Area(int x, int y, int width, int height) {
-  TCaptureRequest request;
-  request.mode = TCaptureMode::Area;
-  request.area = Rect(x, y, x + width, y + height);
-  return {std::nullopt, request, false};
+std::string Shown(const std::vector<QString>& arguments) {
+  return QStringList(arguments.begin(), arguments.end()).join(' ').toStdString();
 }
 
 TEST_F(CommandLineOptionsTest, ReadsWhatToCaptureAndHow) {
-  struct TCase {
-    std::vector<QString> arguments;
-    TCommandLine read;
-  };
   const TCase cases[] = {
-      {{}, {}},
-      {{"--list-screens"}, {std::nullopt, std::nullopt, true}},
-      {{"--window"}, Capture(TCaptureMode::Window)},
+      {{}, "the window"},
+      {{"--list-screens"}, "list-screens"},
+      {{"--window"}, "window"},
       // A screen left of or above the primary one lies at negative coordinates.
-      {{"--region", "-10,0,5x5"}, Area(-10, 0, 5, 5)},
-      {{"--region=-10,0,5x5"}, Area(-10, 0, 5, 5)},
-      {{"--region", "0,-20,5x5"}, Area(0, -20, 5, 5)},
-      {{"--region", "999999,999999,999999x999999"}, Area(999999, 999999, 999999, 999999)},
+      {{"--region", "-10,0,5x5"}, "region -10,0,5x5"},
+      {{"--region=-10,0,5x5"}, "region -10,0,5x5"},
+      {{"--region", "0,-20,5x5"}, "region 0,-20,5x5"},
+      {{"--region", "999999,999999,999999x999999"}, "region 999999,999999,999999x999999"},
       // A bare --region: the user drags it; the next option is no value.
-      {{"--region"}, Capture(TCaptureMode::SelectedRegion)},
-      {{"--region", "--pointer"},
-       Capture(TCaptureMode::SelectedRegion, [](TCaptureRequest& r) { r.pointer = true; })},
-      {{"--screen", "HDMI-1", "--delay", "0"},
-       Capture(TCaptureMode::Screen, [](TCaptureRequest& r) { r.screen = "HDMI-1"; })},
+      {{"--region"}, "select-region"},
+      {{"--region", "--pointer"}, "select-region pointer"},
+      {{"--screen", "HDMI-1", "--delay", "0"}, "screen HDMI-1"},
       {{"--desktop", "--delay", "60", "--output", "-", "--clipboard", "--pointer"},
-       Capture(TCaptureMode::Desktop,
-               [](TCaptureRequest& r) {
-                 r.delaySeconds = 60;
-                 r.output = "-";
-                 r.clipboard = true;
-                 r.pointer = true;
-               })},
-      {{"--all-screens", "--output", "shot.JPEG"},
-       Capture(TCaptureMode::AllScreens, [](TCaptureRequest& r) { r.output = "shot.JPEG"; })},
+       "desktop delay 60 pointer output - clipboard"},
+      {{"--all-screens", "--output", "shot.JPEG"}, "all-screens output shot.JPEG"},
       // Given twice: a flag is one flag, a value the last one given.
-      {{"--desktop", "--desktop"}, Capture(TCaptureMode::Desktop)},
-      {{"--delay", "1", "--window", "--delay", "2"},
-       Capture(TCaptureMode::Window, [](TCaptureRequest& r) { r.delaySeconds = 2; })},
-      {{"--region", "1,2,3x4", "--region", "5,6,7x8"}, Area(5, 6, 7, 8)},
-      {{"--screen", "A", "--screen", "B"},
-       Capture(TCaptureMode::Screen, [](TCaptureRequest& r) { r.screen = "B"; })},
+      {{"--desktop", "--desktop"}, "desktop"},
+      {{"--delay", "1", "--window", "--delay", "2"}, "window delay 2"},
+      {{"--region", "1,2,3x4", "--region", "5,6,7x8"}, "region 5,6,7x8"},
+      {{"--screen", "A", "--screen", "B"}, "screen B"},
       // Qt's own options are Qt's, with their values.
-      {{"-platform", "offscreen", "--desktop", "--qwindowtitle=T", "-reverse"},
-       Capture(TCaptureMode::Desktop)},
+      {{"-platform", "offscreen", "--desktop", "--qwindowtitle=T", "-reverse"}, "desktop"},
   };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(QStringList(c.arguments.begin(), c.arguments.end()).join(' ').toStdString());
-    EXPECT_EQ(Read(c.arguments), (std::variant<TCommandLine, std::string>(c.read)));
-  }
+  for (const TCase& c : cases)
+    EXPECT_EQ(Read(c.arguments), c.outcome.toStdString()) << Shown(c.arguments);
 }
 
 TEST_F(CommandLineOptionsTest, RefusesAMalformedCommandLineInOneLine) {
-  const std::string region = "--region needs X,Y,WxH with a width and a height of at least 1, ";
-  const std::string delay = "--delay needs a whole number of seconds from 0 to 60, ";
-  const std::string oneMode =
+  const QString region = "--region needs X,Y,WxH with a width and a height of at least 1, ";
+  const QString delay = "--delay needs a whole number of seconds from 0 to 60, ";
+  const QString oneMode =
       "choose one of --desktop, --window, --all-screens, --screen, --region and --list-screens";
-  const std::string noMode =
+  const QString noMode =
       "say what to capture: --desktop, --window, --all-screens, --screen or --region";
-  struct TCase {
-    std::vector<QString> arguments;
-    std::string message;  // before " (see kapto --help)"
-  };
   const TCase cases[] = {
       // The region's fields: empty, missing, zero, not numbers, too long.
       {{"--region", ",0,5x5"}, region + "not \",0,5x5\""},
@@ -161,11 +141,9 @@ TEST_F(CommandLineOptionsTest, RefusesAMalformedCommandLineInOneLine) {
       {{"--unknown"}, "Unknown option 'unknown'."},
       {{"picture.png"}, "unexpected argument \"picture.png\""},
   };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(QStringList(c.arguments.begin(), c.arguments.end()).join(' ').toStdString());
-    EXPECT_EQ(Read(c.arguments),
-              (std::variant<TCommandLine, std::string>(c.message + " (see kapto --help)")));
-  }
+  for (const TCase& c : cases)
+    EXPECT_EQ(Read(c.arguments), (c.outcome + " (see kapto --help)").toStdString())
+        << Shown(c.arguments);
 }
 
 }  // namespace
