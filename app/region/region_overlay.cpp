@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -376,7 +377,11 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   // Drawn in device pixels: the picture's pixels land on the screen's ones.
   painter.scale(1 / ratio, 1 / ratio);
   const QRect dirty = ToDevice(event->rect(), ratio);
-  for (const QRect& part : event->region()) PaintPicture(painter, ToDevice(part, ratio) & Bounds());
+  QRegion exposed;
+  for (const QRect& part : event->region()) {
+    PaintPicture(painter, ToDevice(part, ratio) & Bounds());
+    exposed += ToDevice(part, ratio);
+  }
   Fill(painter, QRegion(dirty).subtracted(Bounds()), Qt::black);
 
   QRegion outside(dirty);
@@ -397,10 +402,11 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   if (!layout.hint.isEmpty()) PaintText(painter, layout.hint, Hint());
   const std::optional<TRect> chosen = drag_.Shown();
   if (!layout.size.isEmpty() && chosen) PaintText(painter, layout.size, SizeText(*chosen));
-  if (layout.pointer) PaintMagnifier(painter, layout);
+  if (layout.pointer) PaintMagnifier(painter, layout, exposed);
 }
 
-void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) const {
+void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout,
+                                    const QRegion& exposed) const {
   const qreal ratio = devicePixelRatioF();
   const int line = Line();
   const QRect box = layout.magnifier;
@@ -411,13 +417,21 @@ void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) co
   painter.scale(1 / ratio, 1 / ratio);
   painter.fillRect(box, Qt::black);
   const QPoint first = *layout.pointer - QPoint(kMagnifiedPixels / 2, kMagnifiedPixels / 2);
+  // The columns that lie on the picture, read once a row, of the rows this
+  // paint shows.
+  const int from = std::max(0, -first.x());
+  const int to = std::min(kMagnifiedPixels, Bounds().width() - first.x());
+  std::array<std::uint32_t, kMagnifiedPixels> rgb{};
   for (int row = 0; row < kMagnifiedPixels; ++row) {
+    const int top = grid.top() + row * cell;
+    if (!exposed.intersects(QRect(grid.left(), top, grid.width(), cell))) continue;
+    const int y = first.y() + row;
+    const bool onPicture = y >= 0 && y < Bounds().height() && from < to;
+    if (onPicture) DecodeRow(first.x() + from, y, to - from, rgb.data() + from);
     for (int column = 0; column < kMagnifiedPixels; ++column) {
-      const QPoint source = first + QPoint(column, row);
-      std::uint32_t rgb = 0;
-      if (Bounds().contains(source)) DecodeRow(source.x(), source.y(), 1, &rgb);
-      const QColor color = Bounds().contains(source) ? QColor(QRgb(rgb)) : kOutsidePicture;
-      painter.fillRect(grid.left() + column * cell, grid.top() + row * cell, cell, cell, color);
+      const bool shown = onPicture && column >= from && column < to;
+      const QColor color = shown ? QColor(QRgb(rgb[column])) : kOutsidePicture;
+      painter.fillRect(grid.left() + column * cell, top, cell, cell, color);
     }
   }
   const QRect middle(grid.left() + kMagnifiedPixels / 2 * cell,
@@ -452,19 +466,26 @@ void TRegionOverlay::PaintPicture(QPainter& painter, const QRect& part) {
 
 // What the `width` device pixels from (x, y) of this window show, as
 // 0x00RRGGBB: the picture's pixels, or of an enlarged screen the top-left
-// pixel of each block.
+// pixel of each block. Only the picture's pixels from the first shown to
+// the last are read.
 void TRegionOverlay::DecodeRow(int x, int y, int width, std::uint32_t* out) const {
+  if (width <= 0) return;
   const TDeviceFormat& format = desktop_.Format();
   const std::uint8_t* row = desktop_.Row(area_.top + y * enlarged_);
   const int left = area_.left + x * enlarged_;
-  if (format.bitsPerPixel >= 8 && enlarged_ == 1) {
-    kapto::DecodeRow(format, row + static_cast<std::size_t>(left) * (format.bitsPerPixel / 8),
-                     width, out);
+  // Pixels smaller than a byte are read from the first one of left's byte.
+  const int bits = format.bitsPerPixel;
+  const int perByte = bits < 8 ? 8 / bits : 1;
+  const int skip = left % perByte;
+  const std::size_t offset = bits < 8 ? static_cast<std::size_t>(left / perByte)
+                                      : static_cast<std::size_t>(left) * (bits / 8);
+  if (skip == 0 && enlarged_ == 1) {
+    kapto::DecodeRow(format, row + offset, width, out);
     return;
   }
-  std::vector<std::uint32_t> whole(static_cast<std::size_t>(desktop_.Width()));
-  kapto::DecodeRow(format, row, desktop_.Width(), whole.data());
-  for (int i = 0; i < width; ++i) out[i] = whole[static_cast<std::size_t>(left + i * enlarged_)];
+  std::vector<std::uint32_t> span(static_cast<std::size_t>(skip + (width - 1) * enlarged_ + 1));
+  kapto::DecodeRow(format, row + offset, static_cast<int>(span.size()), span.data());
+  for (int i = 0; i < width; ++i) out[i] = span[static_cast<std::size_t>(skip + i * enlarged_)];
 }
 
 void TRegionOverlay::PaintText(QPainter& painter, const QRect& box, const QString& text) const {

@@ -89,7 +89,8 @@ class TRegionOverlay final : public QWidget {
   int Line() const;
   QRegion Changed(const TLayout& from, const TLayout& to) const;
   QRegion Decorations(const TLayout& layout) const;
-  void PaintMagnifier(QPainter& painter, const TLayout& layout) const;
+  // Reads and draws the magnifier's rows that lie in `exposed`.
+  void PaintMagnifier(QPainter& painter, const TLayout& layout, const QRegion& exposed) const;
   void PaintText(QPainter& painter, const QRect& box, const QString& text) const;
   QString SizeText(const TRect& chosen) const;
   QString PositionText() const;
