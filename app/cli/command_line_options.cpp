@@ -177,18 +177,19 @@ std::vector<const TOption*> Given(const QCommandLineParser& parser, TRole role) 
 }
 
 // One capture mode or the list of screens at most; settings only with a
-// capture mode.
+// capture mode. The list is checked before a missing mode: it is the mode
+// the user chose.
 void CheckCombination(std::size_t modes, bool list, bool settings) {
   if (modes + (list ? 1 : 0) > 1)
     Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine",
                                  "choose one of --desktop, --window, --all-screens, --screen, "
                                  "--region and --list-screens")));
+  if (list && settings)
+    Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "--list-screens takes no other option")));
   if (modes == 0 && settings)
     Usage(Text(QT_TRANSLATE_NOOP(
         "kapto::TCommandLine",
         "say what to capture: --desktop, --window, --all-screens, --screen or --region")));
-  if (list && settings)
-    Usage(Text(QT_TRANSLATE_NOOP("kapto::TCommandLine", "--list-screens takes no other option")));
 }
 
 // What the parsed options ask for.

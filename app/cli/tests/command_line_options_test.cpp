@@ -120,12 +120,14 @@ TEST_F(CommandLineOptionsTest, RefusesAMalformedCommandLineInOneLine) {
       {{"--screen", "A", "--all-screens"}, oneMode},
       {{"--region", "--region", "1,2,3x4"}, oneMode},
       {{"--list-screens", "--desktop"}, oneMode},
+      // The list and a setting of a capture.
+      {{"--list-screens", "--pointer"}, "--list-screens takes no other option"},
+      {{"--delay", "3", "--list-screens"}, "--list-screens takes no other option"},
       // How to capture, without what.
       {{"--delay", "5"}, noMode},
       {{"--pointer"}, noMode},
       {{"--output", "shot.png"}, noMode},
       {{"--clipboard"}, noMode},
-      {{"--list-screens", "--pointer"}, noMode},
       // Values out of range or missing.
       {{"--desktop", "--delay", "61"}, delay + "not \"61\""},
       {{"--desktop", "--delay", "-1"}, delay + "not \"-1\""},
