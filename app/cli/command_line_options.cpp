@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace kapto {
@@ -88,7 +89,7 @@ struct TOption {
   const char* valueName;  // nullptr for a flag
   const char* help;       // untranslated; nullptr keeps it out of --help
   TRole role;
-  TCaptureMode mode;  // of a Mode
+  std::optional<TCaptureMode> mode;  // what a Mode captures
   // What it sets on the capture from its value; nullptr: nothing more.
   void (*set)(TCaptureRequest& request, const QString& value);
 };
@@ -118,44 +119,32 @@ const TOption Options[] = {
      TRole::Mode, TCaptureMode::Area,
      [](TCaptureRequest& request, const QString& value) { request.area = Region(value); }},
     {"select-region", nullptr, nullptr, TRole::Mode, TCaptureMode::SelectedRegion, nullptr},
-    {"delay",
-     "SECONDS",
+    {"delay", "SECONDS",
      QT_TRANSLATE_NOOP("kapto::TCommandLine", "Wait SECONDS (0 to 60) before capturing."),
-     TRole::Setting,
-     {},
+     TRole::Setting, std::nullopt,
      [](TCaptureRequest& request, const QString& value) {
        request.delaySeconds = DelaySeconds(value);
      }},
-    {"pointer",
-     nullptr,
+    {"pointer", nullptr,
      QT_TRANSLATE_NOOP("kapto::TCommandLine",
                        "Show the mouse pointer in the picture, where the desktop "
                        "offers it."),
-     TRole::Setting,
-     {},
+     TRole::Setting, std::nullopt,
      [](TCaptureRequest& request, const QString&) { request.pointer = true; }},
-    {"output",
-     "FILE",
+    {"output", "FILE",
      QT_TRANSLATE_NOOP(
          "kapto::TCommandLine",
          "Write the picture to FILE: PNG, JPEG (.jpg, .jpeg), BMP or GIF by its extension; - "
          "writes PNG to standard output."),
-     TRole::Setting,
-     {},
+     TRole::Setting, std::nullopt,
      [](TCaptureRequest& request, const QString& value) { request.output = OutputFile(value); }},
-    {"clipboard",
-     nullptr,
-     QT_TRANSLATE_NOOP("kapto::TCommandLine", "Put the picture on the clipboard."),
-     TRole::Setting,
-     {},
-     [](TCaptureRequest& request, const QString&) { request.clipboard = true; }},
-    {"list-screens",
-     nullptr,
+    {"clipboard", nullptr,
+     QT_TRANSLATE_NOOP("kapto::TCommandLine", "Put the picture on the clipboard."), TRole::Setting,
+     std::nullopt, [](TCaptureRequest& request, const QString&) { request.clipboard = true; }},
+    {"list-screens", nullptr,
      QT_TRANSLATE_NOOP("kapto::TCommandLine",
                        "List the screens: name, WxH+X+Y in device pixels, scale, primary."),
-     TRole::List,
-     {},
-     nullptr},
+     TRole::List, std::nullopt, nullptr},
 };
 
 QCommandLineOption ParserOption(const TOption& option) {
@@ -201,7 +190,7 @@ TCommandLine Chosen(const QCommandLineParser& parser) {
   result.listScreens = list;
   if (modes.empty()) return result;
   TCaptureRequest request;
-  request.mode = modes.front()->mode;
+  request.mode = *modes.front()->mode;
   for (const TOption& option : Options)
     if (option.set && parser.isSet(option.name)) option.set(request, parser.value(option.name));
   result.capture = request;
