@@ -505,6 +505,10 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>cannot go to the background: %1</source>
         <translation>kann nicht in den Hintergrund gehen: %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Eine Aufnahme läuft bereits: Warten Sie, bis sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,10 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>cannot go to the background: %1</source>
         <translation>no puede pasar a segundo plano: %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,10 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>cannot go to the background: %1</source>
         <translation>impossible de passer en arrière-plan : %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Une capture est en cours : attendez qu’elle soit terminée.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

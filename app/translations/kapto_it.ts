@@ -505,6 +505,10 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>cannot go to the background: %1</source>
         <translation>impossibile passare in background: %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>È in corso una cattura: attendere che sia terminata.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

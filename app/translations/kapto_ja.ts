@@ -505,6 +505,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot go to the background: %1</source>
         <translation>バックグラウンドに移れません: %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>キャプチャの実行中です:終了するまでお待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,10 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>cannot go to the background: %1</source>
         <translation>nie można przejść w tło: %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Trwa przechwytywanie: poczekaj, aż się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

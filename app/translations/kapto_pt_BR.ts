@@ -505,6 +505,10 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>cannot go to the background: %1</source>
         <translation>não é possível passar para segundo plano: %1</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Há uma captura em andamento: aguarde até que ela termine.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>
