@@ -143,7 +143,8 @@ std::string NewPictureFile() {
       ::close(fd);
       return path;
     }
-    if (errno != EEXIST || n == 1000) throw EFCreateError(path);
+    const int error = errno;
+    if (error != EEXIST || n == 1000) throw EFCreateError(path, error);
   }
 }
 
