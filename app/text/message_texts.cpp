@@ -207,6 +207,7 @@ constexpr std::array kMessages = {
     // the status bar (looked up as it is, by TQtFormWindow::ShowStatus)
     QT_TRANSLATE_NOOP("kapto::TMessages",
                       "Selections are made at natural size: click Reset Zoom, then drag."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "A capture is under way: wait until it has ended."),
 };
 
 QString Translate(const char* english) {

@@ -725,6 +725,10 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>its image data is damaged or does not match its size</source>
         <translation>seine Bilddaten sind beschädigt oder passen nicht zu seiner Größe</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Eine Aufnahme läuft bereits: Warten Sie, bis sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -725,6 +725,10 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>its image data is damaged or does not match its size</source>
         <translation>sus datos de imagen están dañados o no corresponden a su tamaño</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

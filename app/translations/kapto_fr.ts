@@ -725,6 +725,10 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>its image data is damaged or does not match its size</source>
         <translation>ses données d’image sont endommagées ou ne correspondent pas à sa taille</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Une capture est en cours : attendez qu’elle soit terminée.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -725,6 +725,10 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>its image data is damaged or does not match its size</source>
         <translation>i suoi dati di immagine sono danneggiati o non corrispondono alle sue dimensioni</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>È in corso una cattura: attendere che sia terminata.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

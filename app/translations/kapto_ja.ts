@@ -725,6 +725,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>its image data is damaged or does not match its size</source>
         <translation>画像データが壊れているか、大きさと合っていません</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>キャプチャの実行中です:終了するまでお待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -725,6 +725,10 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>its image data is damaged or does not match its size</source>
         <translation>jego dane obrazu są uszkodzone lub nie pasują do jego rozmiaru</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Trwa przechwytywanie: poczekaj, aż się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

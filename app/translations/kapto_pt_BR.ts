@@ -725,6 +725,10 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>its image data is damaged or does not match its size</source>
         <translation>os seus dados de imagem estão danificados ou não correspondem ao seu tamanho</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Há uma captura em andamento: aguarde até que ela termine.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -725,6 +725,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>its image data is damaged or does not match its size</source>
         <translation>его данные изображения повреждены или не соответствуют его размеру</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Снимок уже выполняется: дождитесь его завершения.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

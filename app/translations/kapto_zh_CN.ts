@@ -725,6 +725,10 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>its image data is damaged or does not match its size</source>
         <translation>它的图像数据已损坏或与其尺寸不符</translation>
     </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>正在截图：请等待截图结束。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>
