@@ -30,6 +30,7 @@
 #include "output/png_image.h"
 #include "picture/picture_commands.h"
 #include "platform/graphics/errors.h"
+#include "platform/graphics/file_descriptor.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen.h"
 #include "platform/screen_composition.h"
@@ -138,11 +139,9 @@ std::string NewPictureFile() {
   for (int n = 1;; ++n) {
     const std::string path =
         (n == 1 ? stem : stem + "-" + QString::number(n)).toStdString() + ".png";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
+    const TFileDescriptor created(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (created.Get() >= 0) return path;
     if (errno != EEXIST || n == 1000) throw EFCreateError(path);
   }
 }

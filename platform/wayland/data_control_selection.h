@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/file_descriptor.h"
 #include "platform/selection_source.h"
-#include "platform/wayland/file_descriptor.h"
 #include "platform/wayland/wayland_connection.h"
 
 struct wl_registry;

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "platform/graphics/errors.h"
-#include "platform/wayland/file_descriptor.h"
+#include "platform/graphics/file_descriptor.h"
 
 namespace kapto {
 
