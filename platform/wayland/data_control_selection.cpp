@@ -15,6 +15,18 @@
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
 namespace kapto {
+
+// Declared in the order they are made: they are destroyed the other way.
+struct TDataControlSelection::TProxies {
+  TWaylandObject<wl_registry, wl_registry_destroy> registry;
+  TWaylandObject<wl_seat, wl_seat_destroy> seat;
+  TWaylandObject<zwlr_data_control_manager_v1, zwlr_data_control_manager_v1_destroy> manager;
+  TWaylandObject<zwlr_data_control_device_v1, zwlr_data_control_device_v1_destroy> device;
+  TWaylandObject<zwlr_data_control_source_v1, zwlr_data_control_source_v1_destroy> source;
+  // The clipboard as the device last said.
+  TWaylandObject<zwlr_data_control_offer_v1, zwlr_data_control_offer_v1_destroy> selection;
+};
+
 namespace {
 
 // Version 1 has all this needs: the regular clipboard, not the primary
@@ -36,23 +48,22 @@ std::unique_ptr<TDataControlSelection> TDataControlSelection::Open() {
 }
 
 TDataControlSelection::TDataControlSelection(std::unique_ptr<TWaylandConnection> connection)
-    : connection_(std::move(connection)) {
+    : connection_(std::move(connection)), proxies_(std::make_unique<TProxies>()) {
   static const wl_registry_listener listener = {OnGlobal,
                                                 [](void*, wl_registry*, std::uint32_t) {}};
-  registry_ = wl_display_get_registry(connection_->get());
-  wl_registry_add_listener(registry_, &listener, this);
+  TProxies& p = *proxies_;
+  p.registry.reset(wl_display_get_registry(connection_->get()));
+  wl_registry_add_listener(p.registry.get(), &listener, this);
   connection_->Roundtrip();
-  if (manager_ == nullptr || seat_ == nullptr) return;
+  if (!p.manager || !p.seat) return;
 
   static const zwlr_data_control_device_v1_listener deviceListener = {
       [](void*, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
         zwlr_data_control_offer_v1_add_listener(offer, &kOfferListener, nullptr);
       },
       [](void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
-        auto* self = static_cast<TDataControlSelection*>(data);
-        if (self->selection_ != nullptr && self->selection_ != offer)
-          zwlr_data_control_offer_v1_destroy(self->selection_);
-        self->selection_ = offer;
+        auto& selection = static_cast<TDataControlSelection*>(data)->proxies_->selection;
+        if (selection.get() != offer) selection.reset(offer);
       },
       [](void* data, zwlr_data_control_device_v1*) {
         static_cast<TDataControlSelection*>(data)->finished_ = true;
@@ -62,41 +73,40 @@ TDataControlSelection::TDataControlSelection(std::unique_ptr<TWaylandConnection>
         if (offer != nullptr) zwlr_data_control_offer_v1_destroy(offer);
       },
   };
-  device_ = zwlr_data_control_manager_v1_get_data_device(manager_, seat_);
-  zwlr_data_control_device_v1_add_listener(device_, &deviceListener, this);
+  p.device.reset(zwlr_data_control_manager_v1_get_data_device(p.manager.get(), p.seat.get()));
+  zwlr_data_control_device_v1_add_listener(p.device.get(), &deviceListener, this);
   connection_->Roundtrip();  // the clipboard as it is now
 }
 
 TDataControlSelection::~TDataControlSelection() {
   transfers_.clear();
   sends_.clear();
-  if (selection_ != nullptr) zwlr_data_control_offer_v1_destroy(selection_);
-  if (source_ != nullptr) zwlr_data_control_source_v1_destroy(source_);
-  if (device_ != nullptr) zwlr_data_control_device_v1_destroy(device_);
-  if (manager_ != nullptr) zwlr_data_control_manager_v1_destroy(manager_);
-  if (seat_ != nullptr) wl_seat_destroy(seat_);
-  wl_registry_destroy(registry_);
+  proxies_.reset();
   // Sends the destructions before the connection closes.
   wl_display_flush(connection_->get());
 }
 
+bool TDataControlSelection::Offered() const {
+  return proxies_->manager && proxies_->device;
+}
+
 void TDataControlSelection::OnGlobal(void* data, wl_registry* registry, std::uint32_t name,
                                      const char* interface, std::uint32_t version) {
-  auto* self = static_cast<TDataControlSelection*>(data);
+  TProxies& p = *static_cast<TDataControlSelection*>(data)->proxies_;
   // The first seat: a desktop session has one.
-  if (std::strcmp(interface, wl_seat_interface.name) == 0 && self->seat_ == nullptr) {
-    self->seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+  if (std::strcmp(interface, wl_seat_interface.name) == 0 && !p.seat) {
+    p.seat.reset(static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1)));
   } else if (std::strcmp(interface, zwlr_data_control_manager_v1_interface.name) == 0 &&
-             self->manager_ == nullptr) {
-    self->manager_ = static_cast<zwlr_data_control_manager_v1*>(
+             !p.manager) {
+    p.manager.reset(static_cast<zwlr_data_control_manager_v1*>(
         wl_registry_bind(registry, name, &zwlr_data_control_manager_v1_interface,
-                         std::min(version, kManagerVersion)));
+                         std::min(version, kManagerVersion))));
   }
 }
 
 bool TDataControlSelection::Set(const std::vector<std::string>& mimeTypes, TContent content) {
-  if (!Offered() || source_ != nullptr)
-    throw EPlatformError("The Wayland clipboard cannot be set twice");
+  TProxies& p = *proxies_;
+  if (!Offered() || p.source) throw EPlatformError("The Wayland clipboard cannot be set twice");
   content_ = std::move(content);
   static const zwlr_data_control_source_v1_listener sourceListener = {
       [](void* data, zwlr_data_control_source_v1*, const char* mimeType, std::int32_t fd) {
@@ -108,11 +118,11 @@ bool TDataControlSelection::Set(const std::vector<std::string>& mimeTypes, TCont
         static_cast<TDataControlSelection*>(data)->cancelled_ = true;
       },
   };
-  source_ = zwlr_data_control_manager_v1_create_data_source(manager_);
-  zwlr_data_control_source_v1_add_listener(source_, &sourceListener, this);
+  p.source.reset(zwlr_data_control_manager_v1_create_data_source(p.manager.get()));
+  zwlr_data_control_source_v1_add_listener(p.source.get(), &sourceListener, this);
   for (const std::string& mimeType : mimeTypes)
-    zwlr_data_control_source_v1_offer(source_, mimeType.c_str());
-  zwlr_data_control_device_v1_set_selection(device_, source_);
+    zwlr_data_control_source_v1_offer(p.source.get(), mimeType.c_str());
+  zwlr_data_control_device_v1_set_selection(p.device.get(), p.source.get());
   connection_->Roundtrip();
   return !Replaced();
 }
