@@ -2,10 +2,8 @@
 #include "platform/wayland/data_control_selection.h"
 
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -146,37 +144,13 @@ void TDataControlSelection::StartTransfers() {
   }
 }
 
-bool TDataControlSelection::Wait(int timeoutMs) {
-  wl_display* display = connection_->get();
-  while (wl_display_prepare_read(display) != 0) {
-    if (wl_display_dispatch_pending(display) < 0) return false;
-  }
-  bool flushing = false;
-  if (wl_display_flush(display) < 0) {
-    if (errno != EAGAIN) {
-      wl_display_cancel_read(display);
-      return false;
-    }
-    flushing = true;  // the rest goes once the socket has room
-  }
-  std::vector<pollfd> fds;
-  fds.push_back(
-      {wl_display_get_fd(display), static_cast<short>(POLLIN | (flushing ? POLLOUT : 0)), 0});
-  for (const auto& transfer : transfers_) fds.push_back({transfer->Fd(), POLLOUT, 0});
-  if (::poll(fds.data(), fds.size(), timeoutMs) < 0) {
-    wl_display_cancel_read(display);
-    return errno == EINTR;
-  }
-  if ((fds[0].revents & POLLIN) != 0) {
-    if (wl_display_read_events(display) < 0) return false;
-  } else {
-    wl_display_cancel_read(display);
-    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
-  }
-  if (wl_display_dispatch_pending(display) < 0) return false;
+bool TDataControlSelection::Wait(std::chrono::milliseconds timeout) {
+  std::vector<pollfd> readers;
+  for (const auto& transfer : transfers_) readers.push_back({transfer->Fd(), POLLOUT, 0});
+  if (connection_->Wait(readers, timeout) == TWaylandConnection::TWait::Lost) return false;
   // A reader with room in its pipe, or gone (POLLERR): the step says which.
-  for (std::size_t i = 1; i < fds.size(); ++i)
-    if (fds[i].revents != 0) transfers_[i - 1]->Step();
+  for (std::size_t i = 0; i < readers.size(); ++i)
+    if (readers[i].revents != 0) transfers_[i]->Step();
   std::erase_if(transfers_, [](const auto& transfer) {
     return transfer->State() != TPipeTransfer::TState::Writing;
   });
@@ -187,13 +161,13 @@ bool TDataControlSelection::Wait(int timeoutMs) {
 void TDataControlSelection::Serve(std::chrono::milliseconds finishing) {
   StartTransfers();  // pastes asked for while the selection was set
   while (!Replaced()) {
-    if (!Wait(-1)) return;
+    if (!Wait(std::chrono::milliseconds(-1))) return;
   }
   const auto end = std::chrono::steady_clock::now() + finishing;
   while (!transfers_.empty()) {
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !Wait(static_cast<int>(left.count()))) return;
+    if (left.count() <= 0 || !Wait(left)) return;
   }
 }
 

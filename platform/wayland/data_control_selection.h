@@ -60,9 +60,9 @@ class TDataControlSelection final : public TSelectionSource {
   static void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                        std::uint32_t version);
   void StartTransfers();
-  // One wait for the compositor or a paste's reader; false once the
-  // connection is gone.
-  bool Wait(int timeoutMs);
+  // One wait for the compositor or a paste's reader (at most `timeout`,
+  // negative: no limit); false once the connection is gone.
+  bool Wait(std::chrono::milliseconds timeout);
 
   struct TSend {
     std::string mimeType;
