@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
@@ -25,8 +24,7 @@
 #include "app/region/region_selection.h"
 #include "app/text/message_texts.h"
 #include "app/text/translations.h"
-#include "gifimage/gif_image.h"
-#include "output/jpeg_image.h"
+#include "output/picture_writers.h"
 #include "output/png_image.h"
 #include "picture/picture_commands.h"
 #include "platform/graphics/errors.h"
@@ -147,24 +145,9 @@ std::string NewPictureFile() {
 }
 
 void WriteFile(TBitmap& bitmap, const std::string& path) {
-  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-  if (suffix == "jpg" || suffix == "jpeg") {
-    TJPEGImage jpg;
-    jpg.Assign(&bitmap);
-    jpg.SaveToFile(path);
-  } else if (suffix == "bmp") {
-    bitmap.SaveToFile(path);
-  } else if (suffix == "gif") {
-    TPicture picture;
-    picture.Assign(&bitmap);
-    TGIFImage gif;
-    gif.Assign(&picture);
-    gif.SaveToFile(path);
-  } else {
-    TPNGImage png;
-    png.Assign(&bitmap);
-    png.SaveToFile(path);
-  }
+  TPicture picture;
+  picture.Assign(&bitmap);
+  WriterForFile(path)(picture, path);
 }
 
 void Deliver(const TCaptureRequest& request, TBitmap& bitmap) {
