@@ -56,7 +56,9 @@ TEST(WaylandConnectionTest, AWaitEndsAtAnotherDescriptorTheTimeoutOrTheComposito
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
     const TFileDescriptor reading(ends[0]);
     const TFileDescriptor writing(ends[1]);
-    if (c.written) ASSERT_EQ(write(writing.Get(), "k", 1), 1);
+    if (c.written) {
+      ASSERT_EQ(write(writing.Get(), "k", 1), 1);
+    }
     if (c.compositorGone) compositor.Reset();
     std::vector<pollfd> others{{reading.Get(), POLLIN, 0}};
     EXPECT_EQ(connection.Wait(others, c.timeout), c.result);
