@@ -140,7 +140,8 @@ std::string NewPictureFile() {
     const TFileDescriptor created(
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (created.Get() >= 0) return path;
-    if (errno != EEXIST || n == 1000) throw EFCreateError(path);
+    const int error = errno;
+    if (error != EEXIST || n == 1000) throw EFCreateError(path, error);
   }
 }
 
