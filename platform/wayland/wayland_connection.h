@@ -15,6 +15,9 @@
 namespace kapto {
 
 // A protocol object destroyed with its interface's destructor request.
+// The protocols' destroy functions are static inline: a class declared in
+// a header keeps its objects in a struct that its .cpp defines (GCC's
+// -Wsubobject-linkage).
 template <class T, void (*Destroy)(T*)>
 struct TWaylandDeleter {
   void operator()(T* proxy) const { Destroy(proxy); }
