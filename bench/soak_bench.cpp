@@ -11,14 +11,17 @@
 //     soak_bench [cycles [report-every]]    (default 300 cycles, every 50)
 #include <malloc.h>
 #include <QApplication>
+#include <QTimer>
 
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "output/export_commands.h"
 #include "picture/picture_commands.h"
@@ -61,6 +64,9 @@ class TNoForm final : public TFormWindow {
   void Show() override {}
   void ProcessMessages() override { QCoreApplication::processEvents(); }
   void ShowStatus(const std::string&) override {}
+  void After(unsigned milliseconds, std::function<void()> due) override {
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), std::move(due));
+  }
 };
 
 // Answers each export with the same path, as a user saving over the last file.

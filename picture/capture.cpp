@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop and window capture into the current picture.
 #include "picture/picture_commands.h"
+
+#include <utility>
+
 #include "platform/graphics/errors.h"
 #include "platform/graphics/screen.h"
 #include "platform/screen_composition.h"
@@ -17,12 +20,12 @@ TScreenGrabber& TPictureCommands::Grabber() {
   return *grabber_;
 }
 
-void TPictureCommands::DeskTop1Click() {
-  RunCapture([this] { CopyDesktop(); });
+void TPictureCommands::DeskTop1Click(std::function<void()> taken) {
+  RunCapture([this] { CopyDesktop(); }, std::move(taken));
 }
 
-void TPictureCommands::Window1Click() {
-  RunCapture([this] { CopyForegroundWindow(); });
+void TPictureCommands::Window1Click(std::function<void()> taken) {
+  RunCapture([this] { CopyForegroundWindow(); }, std::move(taken));
 }
 
 void TPictureCommands::AllScreens1Click() {
@@ -49,30 +52,79 @@ void TPictureCommands::Region1Click() {
   });
 }
 
-void TPictureCommands::RunCapture(const std::function<void()>& copy) {
+bool TPictureCommands::RefuseDuringCapture() {
+  if (!capturing_) return false;
+  refused_ = true;
+  c_.form.ShowStatus(kCaptureUnderWay);
+  return true;
+}
+
+// The window is hidden until the capture ends: a second capture run inside
+// this one (from the tray while the delay counts down, or from a desktop's
+// dialog) would take the first one's steps from under it.
+void TPictureCommands::RunCapture(std::function<void()> copy, std::function<void()> taken) {
+  if (RefuseDuringCapture()) return;
   c_.windows.CheckCanCapture();
   EraseSelection();
-  c_.form.Hide();
-  c_.form.ProcessMessages();
-  c_.windows.Sleep(CapturePauseMilliseconds);
-  for (int left = CaptureDelaySeconds; left > 0; --left) {
-    if (OnCountdown) OnCountdown(left);
-    c_.form.ProcessMessages();
-    c_.windows.Sleep(1000);
-  }
-  if (CaptureDelaySeconds > 0 && OnCountdown) OnCountdown(0);
+  // Under way already while the window hides: hiding turns the event loop.
+  capturing_ = true;
   try {
-    copy();
+    c_.form.Hide();
+    c_.form.ProcessMessages();
+    c_.windows.Sleep(CapturePauseMilliseconds);
+  } catch (...) {
+    capturing_ = false;
+    throw;
+  }
+  CountDown(CaptureDelaySeconds,
+            TCaptureSteps{std::move(copy), std::move(taken), CaptureDelaySeconds > 0});
+}
+
+void TPictureCommands::CountDown(int secondsLeft, TCaptureSteps steps) {
+  if (secondsLeft > 0) {
+    if (OnCountdown) OnCountdown(secondsLeft);
+    c_.form.After(1000, [this, secondsLeft, steps = std::move(steps)] {
+      Resume([&] { CountDown(secondsLeft - 1, steps); });
+    });
+    return;
+  }
+  if (steps.delayed && OnCountdown) OnCountdown(0);
+  TakePicture(steps);
+}
+
+void TPictureCommands::TakePicture(const TCaptureSteps& steps) {
+  // The capture ends here, whichever way `copy` leaves.
+  struct TCaptureEnd {
+    bool& capturing;
+    ~TCaptureEnd() { capturing = false; }
+  } const end{capturing_};
+  try {
+    steps.copy();
   } catch (...) {
     // The device context is already released (it lives inside `copy`); the
     // user must not be left without a window.
-    c_.form.Show();
-    ResetView();
+    ShowAfterCapture();
     throw;
   }
+  ShowAfterCapture();
+  PicturePresent = true;
+  if (steps.taken) steps.taken();
+}
+
+void TPictureCommands::ShowAfterCapture() {
   c_.form.Show();
   ResetView();
-  PicturePresent = true;
+  // Said again where the user can read it: the countdown has had the
+  // status bar since.
+  if (refused_) c_.form.ShowStatus(kCaptureUnderWay);
+  refused_ = false;
+}
+
+void TPictureCommands::Resume(const std::function<void()>& step) {
+  if (RunStep)
+    RunStep(step);
+  else
+    step();
 }
 
 void TPictureCommands::CopyDesktop() {

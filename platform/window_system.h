@@ -93,6 +93,10 @@ class TFormWindow {
   virtual void Hide() = 0;  // returns once the window has left the screen
   virtual void Show() = 0;
   virtual void ProcessMessages() = 0;
+  // Runs `due` once, `milliseconds` from now, from the event loop of the
+  // calling thread (never before this call returns). A timer still waiting
+  // when the window goes is dropped.
+  virtual void After(unsigned milliseconds, std::function<void()> due) = 0;
   // A line in the status bar, for what the user should know but need not
   // answer (a press that does nothing here, and why).
   virtual void ShowStatus(const std::string& text) = 0;

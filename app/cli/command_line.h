@@ -49,7 +49,4 @@ struct TCommandLine {
 // and no application object.
 TCommandLine HandleCommandLine(int argc, char** argv);
 
-// "X,Y,WxH" in device pixels; nothing when malformed or empty.
-std::optional<TRect> ParseRegion(const std::string& text);
-
 }  // namespace kapto

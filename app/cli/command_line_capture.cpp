@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <chrono>
 #include <cstdio>
@@ -25,11 +24,11 @@
 #include "app/region/region_selection.h"
 #include "app/text/message_texts.h"
 #include "app/text/translations.h"
-#include "gifimage/gif_image.h"
-#include "output/jpeg_image.h"
+#include "output/picture_writers.h"
 #include "output/png_image.h"
 #include "picture/picture_commands.h"
 #include "platform/graphics/errors.h"
+#include "platform/graphics/file_descriptor.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen.h"
 #include "platform/screen_composition.h"
@@ -138,34 +137,18 @@ std::string NewPictureFile() {
   for (int n = 1;; ++n) {
     const std::string path =
         (n == 1 ? stem : stem + "-" + QString::number(n)).toStdString() + ".png";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
-    if (errno != EEXIST || n == 1000) throw EFCreateError(path);
+    const TFileDescriptor created(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (created.Get() >= 0) return path;
+    const int error = errno;
+    if (error != EEXIST || n == 1000) throw EFCreateError(path, error);
   }
 }
 
 void WriteFile(TBitmap& bitmap, const std::string& path) {
-  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-  if (suffix == "jpg" || suffix == "jpeg") {
-    TJPEGImage jpg;
-    jpg.Assign(&bitmap);
-    jpg.SaveToFile(path);
-  } else if (suffix == "bmp") {
-    bitmap.SaveToFile(path);
-  } else if (suffix == "gif") {
-    TPicture picture;
-    picture.Assign(&bitmap);
-    TGIFImage gif;
-    gif.Assign(&picture);
-    gif.SaveToFile(path);
-  } else {
-    TPNGImage png;
-    png.Assign(&bitmap);
-    png.SaveToFile(path);
-  }
+  TPicture picture;
+  picture.Assign(&bitmap);
+  WriterForFile(path)(picture, path);
 }
 
 void Deliver(const TCaptureRequest& request, TBitmap& bitmap) {

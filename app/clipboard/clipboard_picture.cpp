@@ -3,15 +3,18 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QPointer>
 #include <array>
 #include <exception>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "output/png_image.h"
 #include "platform/graphics/bmp_format.h"
 #include "platform/graphics/stream.h"
+#include "platform/worker_outlet.h"
 
 namespace kapto {
 namespace {
@@ -130,23 +133,46 @@ QVariant TClipboardPicture::retrieveData(const QString& mimeType, QMetaType) con
   QByteArray bytes = state->Encoded(format->encoding);
   if (!bytes.isEmpty()) return bytes;
 
-  // The encoder runs on its own thread; meanwhile this one goes on with its
-  // events (repaints, the user's commands, other programs' requests), unless
-  // the program is ending and there is no loop to go on with.
-  std::exception_ptr failure;
-  QEventLoop loop;
-  std::thread encoder([&, state] {
+  // The toolkit wants the file as this call's answer, so the call waits for
+  // it; the encoder runs on its own thread, and meanwhile this one goes on
+  // with its events (repaints, the user's commands, other programs'
+  // requests). A program that is ending has no loop to go on with: there
+  // the file is made here.
+  const TEncoding encoding = format->encoding;
+  const auto encode = [state, encoding](std::promise<QByteArray>& made) {
     try {
-      bytes = Encode(state->bitmap, format->encoding);
+      made.set_value(Encode(state->bitmap, encoding));
     } catch (...) {
-      failure = std::current_exception();
+      made.set_exception(std::current_exception());
     }
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-  });
-  if (!QCoreApplication::closingDown()) loop.exec();
-  encoder.join();
-  // A failed encoding offers nothing: the pasting program reports it.
-  if (failure) return {};
+  };
+  std::promise<QByteArray> made;
+  std::future<QByteArray> result = made.get_future();
+  if (QCoreApplication::closingDown()) {
+    encode(made);
+  } else {
+    QEventLoop loop;
+    // Closed before the loop goes: the thread, which ends on its own, posts
+    // nothing after that.
+    const auto outlet = std::make_shared<TWorkerOutlet>([&loop](std::function<void()> call) {
+      QMetaObject::invokeMethod(&loop, std::move(call), Qt::QueuedConnection);
+    });
+    std::thread([encode, outlet, loop = &loop, made = std::move(made)]() mutable {
+      encode(made);
+      outlet->Post([loop] { loop->quit(); });
+    }).detach();
+    loop.exec();
+    outlet->Close();
+  }
+  // The loop ends before the file only when the program quits (its window
+  // has closed): the paste is still owed its file, and no window is left to
+  // go on.
+  try {
+    bytes = result.get();
+  } catch (...) {
+    // A failed encoding offers nothing: the pasting program reports it.
+    return {};
+  }
   // The PNG file is kept for the next paste: slow to make, and a tenth of
   // the picture's size. A BMP file is quick to make and as large as the
   // picture: kept, it would double what a Kapto serving the clipboard in

@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+
+#include "platform/graphics/file_descriptor.h"
 
 namespace kapto {
 namespace {
@@ -18,55 +21,53 @@ constexpr int kNoReport = 1;
 void LeaveTheTerminal() {
   std::fflush(stdout);
   std::fflush(stderr);
-  const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (null < 0) return;
-  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(null, stream);
-  ::close(null);
+  const TFileDescriptor null(::open("/dev/null", O_RDWR | O_CLOEXEC));
+  if (null.Get() < 0) return;
+  for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(null.Get(), stream);
 }
 
-int AwaitReport(int reading) {
+int AwaitReport(const TFileDescriptor reading) {
   unsigned char status = 0;
   ssize_t n;
   do {
-    n = ::read(reading, &status, 1);
+    n = ::read(reading.Get(), &status, 1);
   } while (n < 0 && errno == EINTR);
-  ::close(reading);
   return n == 1 ? status : kNoReport;
 }
 
 }  // namespace
 
 int RunDetached(const std::function<int(const TReport& report, int noBackground)>& work) {
-  int pipe[2];
+  int ends[2];
   // No way to report from a child: the work is done here, in the foreground.
-  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
     const int error = errno;
     return work([](int) {}, error);
   }
+  TFileDescriptor reading(ends[0]);
+  TFileDescriptor reporting(ends[1]);
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t child = ::fork();
   if (child < 0) {
     const int error = errno;
-    ::close(pipe[0]);
-    ::close(pipe[1]);
+    reading.Reset();
+    reporting.Reset();
     return work([](int) {}, error);
   }
   if (child > 0) {
-    ::close(pipe[1]);
-    return AwaitReport(pipe[0]);
+    reporting.Reset();
+    return AwaitReport(std::move(reading));
   }
-  ::close(pipe[0]);
+  reading.Reset();
   // A session of its own: the terminal's hang-up does not end the work.
   ::setsid();
-  int reporting = pipe[1];
   const TReport report = [&reporting](int status) {
-    if (reporting < 0) return;
+    if (reporting.Get() < 0) return;
     const unsigned char byte = static_cast<unsigned char>(status);
     // A parent that is gone reads nothing; the work goes on regardless.
-    [[maybe_unused]] const ssize_t written = ::write(reporting, &byte, 1);
-    ::close(reporting);
-    reporting = -1;
+    [[maybe_unused]] const ssize_t written = ::write(reporting.Get(), &byte, 1);
+    reporting.Reset();
     LeaveTheTerminal();
   };
   const int status = work(report, 0);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -246,72 +247,88 @@ QRect TRegionOverlay::ToWindow(const TRect& picture) const {
   return {first, QSize(end.x() - first.x(), end.y() - first.y())};
 }
 
+int TRegionOverlay::Line() const {
+  return std::max(1, static_cast<int>(devicePixelRatioF()));
+}
+
 TRegionOverlay::TLayout TRegionOverlay::Layout() const {
-  const qreal ratio = devicePixelRatioF();
-  const QRect bounds = Bounds();
-  const int line = std::max(1, static_cast<int>(ratio));
-  const QFontMetrics metrics(font());
   TLayout layout;
-
   if (const std::optional<TRect> chosen = drag_.Shown()) {
-    const QRect selection = ToWindow(*chosen);
-    layout.selection = selection;
-    // The size sits below the selection's outline, against its right edge,
-    // in the window that holds that corner; above it where there is no room
-    // below, inside it where there is none above either.
-    const QPoint corner = selection.bottomRight();
-    if (bounds.contains(corner)) {
-      const QSize text = metrics.size(0, SizeText(*chosen));
-      QRect box(0, 0, static_cast<int>(std::ceil((text.width() + 10) * ratio)),
-                static_cast<int>(std::ceil((text.height() + 4) * ratio)));
-      const int gap = 2 * line + static_cast<int>(4 * ratio);
-      box.moveTopRight({selection.right() + 2 * line, selection.bottom() + 1 + gap});
-      if (box.bottom() > bounds.bottom()) box.moveBottom(selection.top() - 1 - gap);
-      if (box.top() < bounds.top()) box.moveBottom(selection.bottom() - gap);
-      layout.size = KeptInside(box, bounds);
-    }
+    layout.selection = ToWindow(*chosen);
+    layout.size = SizeBox(*chosen, *layout.selection);
   }
+  layout.pointer = PointerShown();
+  if (layout.pointer) layout.magnifier = MagnifierBox(*layout.pointer, layout.selection);
+  layout.hint = HintBox(layout.pointer, layout.selection);
+  return layout;
+}
 
-  const TPoint at = drag_.Pointer();
-  const QPoint pointer = ToWindow(at);
-  // A pointer on the edge between two screens belongs to the one right of
-  // or below it; on the picture's own far edge, to the screen there.
+// The size sits below the selection's outline, against its right edge, in
+// the window that holds that corner; above it where there is no room below,
+// inside it where there is none above either.
+QRect TRegionOverlay::SizeBox(const TRect& chosen, const QRect& selection) const {
+  const QRect bounds = Bounds();
+  const QPoint corner = selection.bottomRight();
+  if (!bounds.contains(corner)) return {};
+  const qreal ratio = devicePixelRatioF();
+  const int line = Line();
+  const QSize text = QFontMetrics(font()).size(0, SizeText(chosen));
+  QRect box(0, 0, static_cast<int>(std::ceil((text.width() + 10) * ratio)),
+            static_cast<int>(std::ceil((text.height() + 4) * ratio)));
+  const int gap = 2 * line + static_cast<int>(4 * ratio);
+  box.moveTopRight({selection.right() + 2 * line, selection.bottom() + 1 + gap});
+  if (box.bottom() > bounds.bottom()) box.moveBottom(selection.top() - 1 - gap);
+  if (box.top() < bounds.top()) box.moveBottom(selection.bottom() - gap);
+  return KeptInside(box, bounds);
+}
+
+// A pointer on the edge between two screens belongs to the one right of or
+// below it; on the picture's own far edge, to the screen there.
+std::optional<QPoint> TRegionOverlay::PointerShown() const {
+  const QRect bounds = Bounds();
+  const QPoint pointer = ToWindow(drag_.Pointer());
   const bool here = pointer.x() >= 0 && pointer.y() >= 0 &&
                     (pointer.x() < bounds.width() || area_.right == whole_.right) &&
                     (pointer.y() < bounds.height() || area_.bottom == whole_.bottom) &&
                     pointer.x() <= bounds.width() && pointer.y() <= bounds.height();
-  if (here) {
-    layout.pointer = pointer;
-    const int cell = std::max(3, static_cast<int>(std::lround(7 * ratio)));
-    const int side = kMagnifiedPixels * cell + 2 * line;
-    const int caption = static_cast<int>(std::ceil((metrics.height() + 4) * ratio));
-    const int offset = static_cast<int>(24 * ratio);
-    // Beside the pointer, away from the selection where there is room,
-    // else beside the selection near the pointer.
-    std::vector<int> lefts = {pointer.x() + offset, pointer.x() - offset - side};
-    std::vector<int> tops = {pointer.y() + offset, pointer.y() - offset - side - caption};
-    if (layout.selection) {
-      lefts.push_back(layout.selection->right() + 1 + offset);
-      lefts.push_back(layout.selection->left() - offset - side);
-      tops.push_back(layout.selection->bottom() + 1 + offset);
-      tops.push_back(layout.selection->top() - offset - side - caption);
-    }
-    layout.magnifier = KeptInside(QRect(lefts[0], tops[0], side, side + caption), bounds);
-    const auto fits = [&](const QRect& box) {
-      return bounds.contains(box) && !(layout.selection && box.intersects(*layout.selection));
-    };
-    for (std::size_t i = 0; i < lefts.size() * tops.size(); ++i) {
-      const QRect box(lefts[i % lefts.size()], tops[i / lefts.size()], side, side + caption);
-      if (fits(box)) {
-        layout.magnifier = box;
-        break;
-      }
-    }
-  }
+  if (!here) return std::nullopt;
+  return pointer;
+}
 
-  // The hint at the top, else at the bottom, out of the way of the pointer
-  // and the selection; left out where it finds no room.
-  const QSize text = metrics.size(0, Hint());
+// Beside the pointer, away from the selection where there is room, else
+// beside the selection near the pointer; with its caption below.
+QRect TRegionOverlay::MagnifierBox(QPoint pointer, const std::optional<QRect>& selection) const {
+  const qreal ratio = devicePixelRatioF();
+  const QRect bounds = Bounds();
+  const int cell = std::max(3, static_cast<int>(std::lround(7 * ratio)));
+  const int side = kMagnifiedPixels * cell + 2 * Line();
+  const int caption = static_cast<int>(std::ceil((QFontMetrics(font()).height() + 4) * ratio));
+  const int offset = static_cast<int>(24 * ratio);
+  std::vector<int> lefts = {pointer.x() + offset, pointer.x() - offset - side};
+  std::vector<int> tops = {pointer.y() + offset, pointer.y() - offset - side - caption};
+  if (selection) {
+    lefts.push_back(selection->right() + 1 + offset);
+    lefts.push_back(selection->left() - offset - side);
+    tops.push_back(selection->bottom() + 1 + offset);
+    tops.push_back(selection->top() - offset - side - caption);
+  }
+  const auto fits = [&](const QRect& box) {
+    return bounds.contains(box) && !(selection && box.intersects(*selection));
+  };
+  for (std::size_t i = 0; i < lefts.size() * tops.size(); ++i) {
+    const QRect box(lefts[i % lefts.size()], tops[i / lefts.size()], side, side + caption);
+    if (fits(box)) return box;
+  }
+  return KeptInside(QRect(lefts[0], tops[0], side, side + caption), bounds);
+}
+
+// The hint at the top, else at the bottom, out of the way of the pointer
+// and the selection; nothing where it finds no room.
+QRect TRegionOverlay::HintBox(const std::optional<QPoint>& pointer,
+                              const std::optional<QRect>& selection) const {
+  const qreal ratio = devicePixelRatioF();
+  const QRect bounds = Bounds();
+  const QSize text = QFontMetrics(font()).size(0, Hint());
   QRect hint(0, 0, static_cast<int>(std::ceil((text.width() + 16) * ratio)),
              static_cast<int>(std::ceil((text.height() + 8) * ratio)));
   const int margin = static_cast<int>(16 * ratio);
@@ -319,13 +336,10 @@ TRegionOverlay::TLayout TRegionOverlay::Layout() const {
   for (const int top : {margin, bounds.height() - margin - hint.height()}) {
     hint.moveTop(top);
     const QRect clear = hint.adjusted(-margin, -margin, margin, margin);
-    if (!(layout.pointer && clear.contains(*layout.pointer)) &&
-        !(layout.selection && clear.intersects(*layout.selection))) {
-      layout.hint = hint;
-      break;
-    }
+    if (!(pointer && clear.contains(*pointer)) && !(selection && clear.intersects(*selection)))
+      return hint;
   }
-  return layout;
+  return {};
 }
 
 // What differs between two layouts: where the selection grew or shrank and
@@ -337,7 +351,7 @@ QRegion TRegionOverlay::Changed(const TLayout& from, const TLayout& to) const {
 }
 
 QRegion TRegionOverlay::Decorations(const TLayout& layout) const {
-  const int line = std::max(1, static_cast<int>(devicePixelRatioF()));
+  const int line = Line();
   QRegion region;
   if (layout.selection) region += Ring(*layout.selection, 2 * line);
   if (layout.pointer) {
@@ -353,7 +367,7 @@ QRegion TRegionOverlay::Decorations(const TLayout& layout) const {
 void TRegionOverlay::paintEvent(QPaintEvent* event) {
   TakeKeyboard();
   const qreal ratio = devicePixelRatioF();
-  const int line = std::max(1, static_cast<int>(ratio));
+  const int line = Line();
   // Laid out afresh: the scale may have changed since the last change of
   // the drag (a Wayland window learns its output's scale once shown).
   shown_ = Layout();
@@ -363,7 +377,11 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   // Drawn in device pixels: the picture's pixels land on the screen's ones.
   painter.scale(1 / ratio, 1 / ratio);
   const QRect dirty = ToDevice(event->rect(), ratio);
-  for (const QRect& part : event->region()) PaintPicture(painter, ToDevice(part, ratio) & Bounds());
+  QRegion exposed;
+  for (const QRect& part : event->region()) {
+    PaintPicture(painter, ToDevice(part, ratio) & Bounds());
+    exposed += ToDevice(part, ratio);
+  }
   Fill(painter, QRegion(dirty).subtracted(Bounds()), Qt::black);
 
   QRegion outside(dirty);
@@ -384,12 +402,13 @@ void TRegionOverlay::paintEvent(QPaintEvent* event) {
   if (!layout.hint.isEmpty()) PaintText(painter, layout.hint, Hint());
   const std::optional<TRect> chosen = drag_.Shown();
   if (!layout.size.isEmpty() && chosen) PaintText(painter, layout.size, SizeText(*chosen));
-  if (layout.pointer) PaintMagnifier(painter, layout);
+  if (layout.pointer) PaintMagnifier(painter, layout, exposed);
 }
 
-void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) const {
+void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout,
+                                    const QRegion& exposed) const {
   const qreal ratio = devicePixelRatioF();
-  const int line = std::max(1, static_cast<int>(ratio));
+  const int line = Line();
   const QRect box = layout.magnifier;
   const int cell = (box.width() - 2 * line) / kMagnifiedPixels;
   const QRect grid(box.left() + line, box.top() + line, kMagnifiedPixels * cell,
@@ -398,13 +417,21 @@ void TRegionOverlay::PaintMagnifier(QPainter& painter, const TLayout& layout) co
   painter.scale(1 / ratio, 1 / ratio);
   painter.fillRect(box, Qt::black);
   const QPoint first = *layout.pointer - QPoint(kMagnifiedPixels / 2, kMagnifiedPixels / 2);
+  // The columns that lie on the picture, read once a row, of the rows this
+  // paint shows.
+  const int from = std::max(0, -first.x());
+  const int to = std::min(kMagnifiedPixels, Bounds().width() - first.x());
+  std::array<std::uint32_t, kMagnifiedPixels> rgb{};
   for (int row = 0; row < kMagnifiedPixels; ++row) {
+    const int top = grid.top() + row * cell;
+    if (!exposed.intersects(QRect(grid.left(), top, grid.width(), cell))) continue;
+    const int y = first.y() + row;
+    const bool onPicture = y >= 0 && y < Bounds().height() && from < to;
+    if (onPicture) DecodeRow(first.x() + from, y, to - from, rgb.data() + from);
     for (int column = 0; column < kMagnifiedPixels; ++column) {
-      const QPoint source = first + QPoint(column, row);
-      std::uint32_t rgb = 0;
-      if (Bounds().contains(source)) DecodeRow(source.x(), source.y(), 1, &rgb);
-      const QColor color = Bounds().contains(source) ? QColor(QRgb(rgb)) : kOutsidePicture;
-      painter.fillRect(grid.left() + column * cell, grid.top() + row * cell, cell, cell, color);
+      const bool shown = onPicture && column >= from && column < to;
+      const QColor color = shown ? QColor(QRgb(rgb[column])) : kOutsidePicture;
+      painter.fillRect(grid.left() + column * cell, top, cell, cell, color);
     }
   }
   const QRect middle(grid.left() + kMagnifiedPixels / 2 * cell,
@@ -439,19 +466,26 @@ void TRegionOverlay::PaintPicture(QPainter& painter, const QRect& part) {
 
 // What the `width` device pixels from (x, y) of this window show, as
 // 0x00RRGGBB: the picture's pixels, or of an enlarged screen the top-left
-// pixel of each block.
+// pixel of each block. Only the picture's pixels from the first shown to
+// the last are read.
 void TRegionOverlay::DecodeRow(int x, int y, int width, std::uint32_t* out) const {
+  if (width <= 0) return;
   const TDeviceFormat& format = desktop_.Format();
   const std::uint8_t* row = desktop_.Row(area_.top + y * enlarged_);
   const int left = area_.left + x * enlarged_;
-  if (format.bitsPerPixel >= 8 && enlarged_ == 1) {
-    kapto::DecodeRow(format, row + static_cast<std::size_t>(left) * (format.bitsPerPixel / 8),
-                     width, out);
+  // Pixels smaller than a byte are read from the first one of left's byte.
+  const int bits = format.bitsPerPixel;
+  const int perByte = bits < 8 ? 8 / bits : 1;
+  const int skip = left % perByte;
+  const std::size_t offset = bits < 8 ? static_cast<std::size_t>(left / perByte)
+                                      : static_cast<std::size_t>(left) * (bits / 8);
+  if (skip == 0 && enlarged_ == 1) {
+    kapto::DecodeRow(format, row + offset, width, out);
     return;
   }
-  std::vector<std::uint32_t> whole(static_cast<std::size_t>(desktop_.Width()));
-  kapto::DecodeRow(format, row, desktop_.Width(), whole.data());
-  for (int i = 0; i < width; ++i) out[i] = whole[static_cast<std::size_t>(left + i * enlarged_)];
+  std::vector<std::uint32_t> span(static_cast<std::size_t>(skip + (width - 1) * enlarged_ + 1));
+  kapto::DecodeRow(format, row + offset, static_cast<int>(span.size()), span.data());
+  for (int i = 0; i < width; ++i) out[i] = span[static_cast<std::size_t>(skip + i * enlarged_)];
 }
 
 void TRegionOverlay::PaintText(QPainter& painter, const QRect& box, const QString& text) const {

@@ -79,9 +79,18 @@ class TRegionOverlay final : public QWidget {
   };
 
   TLayout Layout() const;
+  // Where each thing goes, in device pixels; an empty box where it finds
+  // no room.
+  QRect SizeBox(const TRect& chosen, const QRect& selection) const;
+  std::optional<QPoint> PointerShown() const;
+  QRect MagnifierBox(QPoint pointer, const std::optional<QRect>& selection) const;
+  QRect HintBox(const std::optional<QPoint>& pointer, const std::optional<QRect>& selection) const;
+  // The width of the selection's outline and the crosshair.
+  int Line() const;
   QRegion Changed(const TLayout& from, const TLayout& to) const;
   QRegion Decorations(const TLayout& layout) const;
-  void PaintMagnifier(QPainter& painter, const TLayout& layout) const;
+  // Reads and draws the magnifier's rows that lie in `exposed`.
+  void PaintMagnifier(QPainter& painter, const TLayout& layout, const QRegion& exposed) const;
   void PaintText(QPainter& painter, const QRect& box, const QString& text) const;
   QString SizeText(const TRect& chosen) const;
   QString PositionText() const;

@@ -70,8 +70,6 @@ def check(root):
             for file in sorted((root / layer).rglob(pattern)):
                 path = file.relative_to(root).as_posix()
                 text = file.read_text(encoding="utf-8")
-                if "SPDX-License-Identifier: GPL-3.0-or-later" not in text[:300]:
-                    faults.append(f"{path}: no SPDX licence line")
                 if "/e2e/" in path or "/fuzz/" in path:
                     continue  # whole-program helpers and fuzz targets reach anything
                 rule = rule_for(path)
@@ -104,9 +102,27 @@ def check(root):
     return faults
 
 
+# Every file of ours that holds code says its licence in its first lines.
+LICENSED = ("*.cpp", "*.h", "*.c", "*.py", "*.sh", "CMakeLists.txt")
+NOT_OURS = ("third_party", "build", ".git")
+
+
+def unlicensed(root):
+    faults = []
+    for pattern in LICENSED:
+        for file in sorted(root.rglob(pattern)):
+            path = file.relative_to(root)
+            if path.parts[0] in NOT_OURS:
+                continue
+            head = file.read_text(encoding="utf-8", errors="replace")[:300]
+            if "SPDX-License-Identifier: GPL-3.0-or-later" not in head:
+                faults.append(f"{path.as_posix()}: no SPDX licence line")
+    return faults
+
+
 def main():
     root = pathlib.Path(sys.argv[1]).resolve()
-    faults = check(root)
+    faults = check(root) + unlicensed(root)
     for fault in faults:
         print(fault)
     print(f"{len(faults)} fault(s)")

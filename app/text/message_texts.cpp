@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace kapto {
@@ -32,6 +33,7 @@ constexpr std::array kMessages = {
     QT_TRANSLATE_NOOP("kapto::TMessages", "JPEG error #%1"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Reading JPEG images is not supported"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Reading PNG images is not supported"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "PNG error: %1"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Gif File (*.GIF)"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Bitmap File (*.BMP)"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "JPG File (*.JPG)"),
@@ -56,6 +58,8 @@ constexpr std::array kMessages = {
     // the program and the window-system backends
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot add the icon to the notification area"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the screen: there is no screen"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the screens: there is none"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture an empty area"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot open display %1"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot draw on the screen"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot capture the window: %1"),
@@ -120,6 +124,67 @@ constexpr std::array kMessages = {
                       "KAPTO_CAPTURE must be x11, screencopy, kwin or portal, not \"%1\""),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Printer selected is not valid"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "Failed to write the settings to %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Failed to get data for '%1'"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Failed to set data for '%1'"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Invalid data type for '%1'"),
+    // the X11 backend; a request that failed says "<what it did>: <why>"
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read the pointer: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot ask for the input focus: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot ask for the pointer: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot find the foreground window's frame: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read the window's frame: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot ask for the notification area: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read atoms: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read the clipboard manager: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot look up the atom %1: %2"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot name the monitors: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot list the monitors: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot read the screen's colormap: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot freeze the screen: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The X server cannot share memory: %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "the connection to the X server was lost"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "the window no longer exists (BadWindow)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "the window no longer exists (BadDrawable)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "the window cannot be read that way (BadMatch)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "access denied (BadAccess)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "the X server is out of memory (BadAlloc)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "a value out of range (BadValue)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "X error %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "The X server cannot dim a copy of this screen (no Render format)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The X screen's root visual is not listed"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The X server lists no pixmap format for depth %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Unsupported screen layout: depth %1 at %2 bits per pixel"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot make a shared memory segment"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot attach a shared memory segment"),
+    // the Wayland backend
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot connect to the Wayland display"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "The Wayland compositor offered a picture of no size"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "Cannot capture the screen: the Wayland compositor offers pixel format %1"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "sway refused \"%1\": %2"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "sway gave no answer to \"%1\""),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "sway sent a layout tree that cannot be read"),
+    QT_TRANSLATE_NOOP("kapto::TMessages",
+                      "KWin sent a screenshot in a pixel format Kapto cannot read (%1)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "KWin sent an empty or malformed screenshot"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "Cannot take a screenshot: no pipe for KWin's picture"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "KWin's screenshot came incomplete (%1 of %2 bytes)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "no session bus"),
+    QT_TRANSLATE_NOOP(
+        "kapto::TMessages",
+        "The desktop's screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)"),
+    // why the desktop's screenshot cannot be read, in "Cannot read the desktop's screenshot %1: %2"
+    QT_TRANSLATE_NOOP("kapto::TMessages", "it is cut short"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "it does not start with a header chunk"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "its header chunk has the wrong length"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "it has no pixels"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "its header is not valid"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "a chunk's checksum does not match"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "a row has an unknown filter"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "it is too large (%1x%2)"),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "its image data is damaged or does not match its size"),
     // why the pointer cannot be shown, in "The pointer cannot be shown: %1."
     QT_TRANSLATE_NOOP("kapto::TMessages", "this desktop does not offer it"),
     QT_TRANSLATE_NOOP("kapto::TMessages", "the desktop portal does not offer it"),
@@ -142,6 +207,7 @@ constexpr std::array kMessages = {
     // the status bar (looked up as it is, by TQtFormWindow::ShowStatus)
     QT_TRANSLATE_NOOP("kapto::TMessages",
                       "Selections are made at natural size: click Reset Zoom, then drag."),
+    QT_TRANSLATE_NOOP("kapto::TMessages", "A capture is under way: wait until it has ended."),
 };
 
 QString Translate(const char* english) {
@@ -156,6 +222,23 @@ bool TranslatedEntry(const QString& text, QString& translated) {
     return true;
   }
   return false;
+}
+
+QString TranslatedLine(const QString& text);
+
+// `pattern` with each %N replaced by parts[N - 1], in one pass: a part that
+// itself holds "%1" is taken as it is.
+QString Filled(const QString& pattern, const QStringList& parts) {
+  static const QRegularExpression marker("%(\\d)");
+  QString filled;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& m : marker.globalMatch(pattern)) {
+    const int slot = m.captured(1).toInt() - 1;
+    filled += pattern.mid(from, m.capturedStart() - from);
+    filled += slot >= 0 && slot < parts.size() ? parts[slot] : m.captured(0);
+    from = m.capturedEnd();
+  }
+  return filled + pattern.mid(from);
 }
 
 // `text` as the entry `entry` with its parts filled in, if it matches it.
@@ -177,21 +260,15 @@ bool Match(const QString& entry, const QString& text, QString& translated) {
   pattern += QRegularExpression::escape(entry.mid(from)) + "$";
   const QRegularExpressionMatch parts = QRegularExpression(pattern).match(text);
   if (!parts.hasMatch()) return false;
-  translated = Translate(entry.toUtf8().constData());
-  // Filled in one go: a part that itself holds "%1" is taken as it is. A
-  // part that is an entry of its own (a reason given in words, not a name
-  // or a number) is in the user's language too.
-  QStringList ordered(numbers.size());
+  // A part that is a message of the table itself (a reason given in words,
+  // not a name or a number) is in the user's language too. Each part is
+  // shorter than the text, as every entry has words of its own.
+  QStringList ordered(*std::max_element(numbers.begin(), numbers.end()));
   for (int i = 0; i < numbers.size(); ++i) {
-    const int slot = numbers[i] - 1;
-    if (slot < 0 || slot >= ordered.size()) continue;
     const QString part = parts.captured(i + 1);
-    if (!TranslatedEntry(part, ordered[slot])) ordered[slot] = part;
+    ordered[numbers[i] - 1] = part.size() < text.size() ? TranslatedLine(part) : part;
   }
-  if (ordered.size() == 1)
-    translated = translated.arg(ordered[0]);
-  else
-    translated = translated.arg(ordered[0], ordered[1]);
+  translated = Filled(Translate(entry.toUtf8().constData()), ordered);
   return true;
 }
 

@@ -19,8 +19,9 @@ inline constexpr const char kMessageContext[] = "kapto::TMessages";
 // `english` in the user's language, line by line (a message may carry the
 // system's reason on a line of its own). A line with a part that varies (a
 // file name, a number) matches its entry with the part in place of %1, %2,
-// and a part that is an entry itself (a reason in words) is translated too;
-// a line that matches no entry stays as it is.
+// and a part that the table translates itself (a reason in words, maybe with
+// varying parts of its own) is translated too; a line that matches no entry
+// stays as it is.
 QString TranslatedMessage(const std::string& english);
 
 }  // namespace kapto

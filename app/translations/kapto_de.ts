@@ -505,6 +505,230 @@ Rückgabewert: 0 erledigt; 1 die Aufnahme ist gescheitert (kein Weg zur Aufnahme
         <source>cannot go to the background: %1</source>
         <translation>kann nicht in den Hintergrund gehen: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>PNG-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>Die Bildschirme können nicht aufgenommen werden: Es gibt keinen</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>Ein leerer Bereich kann nicht aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Die Daten für „%1“ konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Die Daten für „%1“ konnten nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>Der Mauszeiger kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>Der Eingabefokus kann nicht abgefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>Der Mauszeiger kann nicht abgefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>Der Rahmen des Fensters im Vordergrund kann nicht gefunden werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>Der Rahmen des Fensters kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>Der Benachrichtigungsbereich kann nicht abgefragt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>Die Atome können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>Die Zwischenablageverwaltung kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>Das Atom %1 kann nicht nachgeschlagen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>Die Monitore können nicht benannt werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>Die Monitore können nicht aufgelistet werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>Die Farbtabelle des Bildschirms kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>Der Bildschirm kann nicht eingefroren werden: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>Der X-Server kann keinen Speicher teilen: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>die Verbindung zum X-Server ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>das Fenster existiert nicht mehr (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>das Fenster existiert nicht mehr (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>das Fenster lässt sich so nicht lesen (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>Zugriff verweigert (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>der X-Server hat nicht genügend Speicher (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>ein Wert außerhalb des gültigen Bereichs (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>X-Fehler %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>Der X-Server kann keine abgedunkelte Kopie dieses Bildschirms anlegen (kein Render-Format)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>Das Root-Visual des X-Bildschirms ist nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>Der X-Server nennt kein Pixmap-Format für die Farbtiefe %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Nicht unterstützter Bildschirmaufbau: Farbtiefe %1 bei %2 Bit pro Pixel</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>Es kann kein gemeinsamer Speicherbereich angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>Ein gemeinsamer Speicherbereich kann nicht eingebunden werden</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Keine Verbindung zur Wayland-Anzeige möglich</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Der Wayland-Compositor hat ein Bild ohne Größe angeboten</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>Der Bildschirm kann nicht aufgenommen werden: Der Wayland-Compositor bietet das Pixelformat %1 an</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway hat „%1“ abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway hat auf „%1“ nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway hat einen Fensterbaum gesendet, der sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin hat ein Bildschirmfoto in einem Pixelformat gesendet, das Kapto nicht lesen kann (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin hat ein leeres oder fehlerhaftes Bildschirmfoto gesendet</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>Es kann kein Bildschirmfoto gemacht werden: keine Pipe für das Bild von KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>Das Bildschirmfoto von KWin kam unvollständig an (%1 von %2 Byte)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>Das Bildschirmfoto der Arbeitsumgebung (%1x%2) bedeckt den Bildschirm nicht (%3x%4 bei %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>es beginnt nicht mit einem Kopfblock</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>sein Kopfblock hat die falsche Länge</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>es hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>sein Kopf ist ungültig</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>die Prüfsumme eines Blocks stimmt nicht</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>eine Zeile hat einen unbekannten Filter</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>es ist zu groß (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>seine Bilddaten sind beschädigt oder passen nicht zu seiner Größe</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Eine Aufnahme läuft bereits: Warten Sie, bis sie beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,230 @@ Estado de salida: 0 hecho; 1 la captura falló (no hay forma de capturar en este
         <source>cannot go to the background: %1</source>
         <translation>no puede pasar a segundo plano: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>Error de PNG: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>No se pueden capturar las pantallas: no hay ninguna</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>No se puede capturar un área vacía</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>No se pudieron obtener los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron establecer los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>No se puede leer el puntero: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>No se puede consultar el foco de entrada: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>No se puede consultar el puntero: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>No se encuentra el marco de la ventana en primer plano: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>No se puede leer el marco de la ventana: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>No se puede consultar el área de notificación: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>No se pueden leer los átomos: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>No se puede leer el gestor del portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>No se puede buscar el átomo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>No se pueden nombrar los monitores: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>No se pueden enumerar los monitores: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>No se puede leer el mapa de colores de la pantalla: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>No se puede congelar la pantalla: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>El servidor X no puede compartir memoria: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>se perdió la conexión con el servidor X</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>la ventana ya no existe (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>la ventana ya no existe (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>la ventana no se puede leer de esa forma (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>acceso denegado (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>el servidor X no tiene memoria suficiente (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>un valor fuera de rango (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>Error de X %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>El servidor X no puede oscurecer una copia de esta pantalla (no hay formato Render)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>El visual raíz de la pantalla X no figura en la lista</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>El servidor X no ofrece ningún formato de pixmap para la profundidad %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Disposición de pantalla no admitida: profundidad %1 con %2 bits por píxel</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>No se puede crear un segmento de memoria compartida</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>No se puede adjuntar un segmento de memoria compartida</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>No se puede conectar a la pantalla Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>El compositor de Wayland ofreció una imagen sin tamaño</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>No se puede capturar la pantalla: el compositor de Wayland ofrece el formato de píxel %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway rechazó «%1»: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway no respondió a «%1»</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway envió un árbol de ventanas que no se puede leer</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin envió una captura de pantalla en un formato de píxel que Kapto no puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin envió una captura de pantalla vacía o mal formada</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>No se puede hacer una captura de pantalla: no hay tubería para la imagen de KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>La captura de pantalla de KWin llegó incompleta (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>La captura de pantalla del escritorio (%1x%2) no cubre la pantalla (%3x%4 en %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortada</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>no empieza con un fragmento de cabecera</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>su fragmento de cabecera tiene una longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>su cabecera no es válida</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>la suma de comprobación de un fragmento no coincide</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>una fila tiene un filtro desconocido</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>es demasiado grande (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>sus datos de imagen están dañados o no corresponden a su tamaño</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Hay una captura en curso: espere a que termine.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

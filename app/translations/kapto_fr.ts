@@ -505,6 +505,230 @@ Code de sortie : 0 terminé ; 1 la capture a échoué (aucun moyen de capturer s
         <source>cannot go to the background: %1</source>
         <translation>impossible de passer en arrière-plan : %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>Erreur PNG : %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>Impossible de capturer les écrans : il n’y en a aucun</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>Impossible de capturer une zone vide</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossible de lire les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossible d’écrire les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>Impossible de lire le pointeur : %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>Impossible de demander le focus de saisie : %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>Impossible de demander le pointeur : %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>Impossible de trouver le cadre de la fenêtre au premier plan : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>Impossible de lire le cadre de la fenêtre : %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>Impossible de demander la zone de notification : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>Impossible de lire les atomes : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>Impossible de lire le gestionnaire de presse-papiers : %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>Impossible de rechercher l’atome %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>Impossible de nommer les moniteurs : %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>Impossible d’énumérer les moniteurs : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>Impossible de lire la table des couleurs de l’écran : %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>Impossible de figer l’écran : %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>Le serveur X ne peut pas partager de mémoire : %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>la connexion au serveur X a été perdue</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>la fenêtre n’existe plus (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>la fenêtre n’existe plus (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>la fenêtre ne peut pas être lue ainsi (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>accès refusé (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>le serveur X manque de mémoire (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>une valeur hors limites (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>Erreur X %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>Le serveur X ne peut pas assombrir une copie de cet écran (aucun format Render)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>Le visuel racine de l’écran X n’est pas répertorié</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>Le serveur X ne propose aucun format de pixmap pour la profondeur %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Disposition d’écran non prise en charge : profondeur %1 à %2 bits par pixel</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>Impossible de créer un segment de mémoire partagée</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>Impossible d’attacher un segment de mémoire partagée</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Impossible de se connecter à l’affichage Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Le compositeur Wayland a proposé une image sans taille</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>Impossible de capturer l’écran : le compositeur Wayland propose le format de pixel %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway a refusé « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway n’a pas répondu à « %1 »</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway a envoyé un arbre des fenêtres illisible</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin a envoyé une capture d’écran dans un format de pixel que Kapto ne sait pas lire (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin a envoyé une capture d’écran vide ou mal formée</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>Impossible de faire une capture d’écran : aucun tube pour l’image de KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>La capture d’écran de KWin est arrivée incomplète (%1 octets sur %2)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>aucun bus de session</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>La capture d’écran du bureau (%1x%2) ne couvre pas l’écran (%3x%4 en %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>elle est tronquée</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>elle ne commence pas par un bloc d’en-tête</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>son bloc d’en-tête n’a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>elle n’a aucun pixel</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>son en-tête n’est pas valide</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>la somme de contrôle d’un bloc ne correspond pas</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>une ligne a un filtre inconnu</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>elle est trop grande (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>ses données d’image sont endommagées ou ne correspondent pas à sa taille</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Une capture est en cours : attendez qu’elle soit terminée.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

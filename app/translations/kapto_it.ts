@@ -505,6 +505,230 @@ Stato di uscita: 0 fatto; 1 la cattura non è riuscita (nessun modo di catturare
         <source>cannot go to the background: %1</source>
         <translation>impossibile passare in background: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>Errore PNG: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>Impossibile catturare gli schermi: non ce n’è nessuno</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>Impossibile catturare un’area vuota</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Impossibile leggere i dati di «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Impossibile impostare i dati di «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo di dati non valido per «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>Impossibile leggere il puntatore: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>Impossibile chiedere il focus di input: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>Impossibile chiedere il puntatore: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>Impossibile trovare la cornice della finestra in primo piano: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>Impossibile leggere la cornice della finestra: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>Impossibile chiedere l’area di notifica: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>Impossibile leggere gli atomi: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>Impossibile leggere il gestore degli appunti: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>Impossibile cercare l’atomo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>Impossibile dare un nome ai monitor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>Impossibile elencare i monitor: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>Impossibile leggere la mappa dei colori dello schermo: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>Impossibile congelare lo schermo: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>Il server X non può condividere memoria: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>la connessione al server X è stata persa</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>la finestra non esiste più (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>la finestra non esiste più (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>la finestra non può essere letta in quel modo (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>accesso negato (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>il server X ha esaurito la memoria (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>un valore fuori intervallo (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>Errore X %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>Il server X non può scurire una copia di questo schermo (nessun formato Render)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>Il visual radice dello schermo X non è elencato</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>Il server X non elenca alcun formato pixmap per la profondità %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Disposizione dello schermo non supportata: profondità %1 a %2 bit per pixel</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>Impossibile creare un segmento di memoria condivisa</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>Impossibile collegare un segmento di memoria condivisa</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Impossibile connettersi al display Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Il compositor Wayland ha offerto un’immagine senza dimensioni</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>Impossibile catturare lo schermo: il compositor Wayland offre il formato dei pixel %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway ha rifiutato «%1»: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway non ha risposto a «%1»</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway ha inviato un albero delle finestre illeggibile</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin ha inviato una cattura dello schermo in un formato dei pixel che Kapto non sa leggere (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin ha inviato una cattura dello schermo vuota o malformata</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>Impossibile catturare lo schermo: nessuna pipe per l’immagine di KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>La cattura dello schermo di KWin è arrivata incompleta (%1 di %2 byte)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>nessun bus di sessione</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>La cattura dello schermo del desktop (%1x%2) non copre lo schermo (%3x%4 in %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncata</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>non inizia con un blocco di intestazione</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>il suo blocco di intestazione ha la lunghezza sbagliata</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>non ha pixel</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>la sua intestazione non è valida</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>il checksum di un blocco non corrisponde</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>una riga ha un filtro sconosciuto</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>è troppo grande (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>i suoi dati di immagine sono danneggiati o non corrispondono alle sue dimensioni</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>È in corso una cattura: attendere che sia terminata.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,230 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot go to the background: %1</source>
         <translation>バックグラウンドに移れません: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>PNG エラー: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>画面をキャプチャできません: 画面がひとつもありません</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>空の範囲はキャプチャできません</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>「%1」のデータを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>「%1」のデータを設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>「%1」のデータ型が無効です</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>ポインターを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>入力フォーカスを問い合わせられません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>ポインターを問い合わせられません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>前面のウィンドウの枠が見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>ウィンドウの枠を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>通知領域を問い合わせられません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>アトムを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>クリップボードマネージャーを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>アトム %1 を調べられません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>モニターの名前を取得できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>モニターを一覧できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>画面のカラーマップを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>画面を固定できません: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>X サーバーがメモリを共有できません: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>X サーバーとの接続が切れました</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>ウィンドウがもう存在しません (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>ウィンドウがもう存在しません (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>ウィンドウをその方法では読み取れません (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>アクセスが拒否されました (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>X サーバーのメモリが不足しています (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>範囲外の値です (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>X エラー %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>X サーバーがこの画面の暗くしたコピーを作れません (Render 形式がありません)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>X 画面のルートビジュアルが一覧にありません</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>X サーバーに色深度 %1 のピクスマップ形式がありません</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>対応していない画面の構成です: 色深度 %1、1 ピクセルあたり %2 ビット</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>共有メモリセグメントを作成できません</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>共有メモリセグメントを接続できません</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Wayland ディスプレイに接続できません</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Wayland コンポジターが大きさのない画像を渡しました</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>画面をキャプチャできません: Wayland コンポジターのピクセル形式 %1 には対応していません</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway が「%1」を拒否しました: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway が「%1」に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway が読み取れないレイアウトツリーを送ってきました</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin が Kapto の読めないピクセル形式でスクリーンショットを送ってきました (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin が空または不正なスクリーンショットを送ってきました</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>スクリーンショットを撮れません: KWin の画像を受け取るパイプがありません</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>KWin のスクリーンショットが途中までしか届きませんでした (%2 バイト中 %1 バイト)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッションバスがありません</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>デスクトップのスクリーンショット (%1x%2) が画面 (%5,%6 の %3x%4) を覆っていません</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>途中で切れています</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>ヘッダーチャンクで始まっていません</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>ヘッダーチャンクの長さが正しくありません</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>ピクセルがありません</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>ヘッダーが無効です</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>チャンクのチェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>行に不明なフィルターがあります</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>大きすぎます (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>画像データが壊れているか、大きさと合っていません</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>キャプチャの実行中です:終了するまでお待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,230 @@ Kod wyjścia: 0 gotowe; 1 przechwycenie nie powiodło się (brak sposobu przechw
         <source>cannot go to the background: %1</source>
         <translation>nie można przejść w tło: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>Błąd PNG: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>Nie można przechwycić ekranów: nie ma żadnego</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>Nie można przechwycić pustego obszaru</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Nie udało się pobrać danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nie udało się ustawić danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>Nie można odczytać wskaźnika: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>Nie można zapytać o fokus wprowadzania: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>Nie można zapytać o wskaźnik: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>Nie można znaleźć ramki okna na pierwszym planie: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>Nie można odczytać ramki okna: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>Nie można zapytać o obszar powiadomień: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>Nie można odczytać atomów: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>Nie można odczytać menedżera schowka: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>Nie można wyszukać atomu %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>Nie można nazwać monitorów: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>Nie można wyliczyć monitorów: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>Nie można odczytać mapy kolorów ekranu: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>Nie można zamrozić ekranu: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>Serwer X nie może współdzielić pamięci: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>utracono połączenie z serwerem X</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>okno już nie istnieje (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>okno już nie istnieje (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>okna nie można odczytać w ten sposób (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>odmowa dostępu (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>serwerowi X zabrakło pamięci (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>wartość spoza zakresu (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>Błąd X %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>Serwer X nie może przyciemnić kopii tego ekranu (brak formatu Render)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>Główny visual ekranu X nie jest wymieniony</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>Serwer X nie podaje formatu pixmapy dla głębi %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Nieobsługiwany układ ekranu: głębia %1 przy %2 bitach na piksel</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>Nie można utworzyć segmentu pamięci współdzielonej</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>Nie można dołączyć segmentu pamięci współdzielonej</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Nie można połączyć się z ekranem Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Kompozytor Wayland zaoferował obraz bez rozmiaru</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>Nie można przechwycić ekranu: kompozytor Wayland oferuje format pikseli %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway odrzucił „%1”: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway nie odpowiedział na „%1”</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway przesłał drzewo okien, którego nie można odczytać</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin przesłał zrzut ekranu w formacie pikseli, którego Kapto nie umie odczytać (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin przesłał pusty lub uszkodzony zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>Nie można wykonać zrzutu ekranu: brak potoku na obraz z KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>Zrzut ekranu z KWin dotarł niekompletny (%1 z %2 bajtów)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>brak magistrali sesji</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>Zrzut ekranu pulpitu (%1x%2) nie pokrywa ekranu (%3x%4 w %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>jest ucięty</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>nie zaczyna się od bloku nagłówka</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>jego blok nagłówka ma złą długość</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>nie ma pikseli</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>jego nagłówek jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>suma kontrolna bloku się nie zgadza</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>wiersz ma nieznany filtr</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>jest za duży (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>jego dane obrazu są uszkodzone lub nie pasują do jego rozmiaru</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Trwa przechwytywanie: poczekaj, aż się zakończy.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

@@ -505,6 +505,230 @@ Status de saída: 0 concluído; 1 a captura falhou (nenhum meio de capturar nest
         <source>cannot go to the background: %1</source>
         <translation>não é possível passar para segundo plano: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>Erro de PNG: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>Não é possível capturar as telas: não há nenhuma</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>Não é possível capturar uma área vazia</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Não foi possível obter os dados de “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Não foi possível definir os dados de “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de dados inválido para “%1”</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>Não é possível ler o ponteiro: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>Não é possível consultar o foco de entrada: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>Não é possível consultar o ponteiro: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>Não é possível encontrar a moldura da janela em primeiro plano: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>Não é possível ler a moldura da janela: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>Não é possível consultar a área de notificação: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>Não é possível ler os átomos: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>Não é possível ler o gerenciador da área de transferência: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>Não é possível consultar o átomo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>Não é possível nomear os monitores: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>Não é possível listar os monitores: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>Não é possível ler o mapa de cores da tela: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>Não é possível congelar a tela: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>O servidor X não pode compartilhar memória: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>a conexão com o servidor X foi perdida</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>a janela não existe mais (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>a janela não existe mais (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>a janela não pode ser lida dessa forma (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>acesso negado (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>o servidor X está sem memória (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>um valor fora do intervalo (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>Erro do X %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>O servidor X não consegue escurecer uma cópia desta tela (nenhum formato Render)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>O visual raiz da tela X não está listado</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>O servidor X não lista nenhum formato de pixmap para a profundidade %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Disposição de tela não suportada: profundidade %1 com %2 bits por pixel</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>Não é possível criar um segmento de memória compartilhada</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>Não é possível anexar um segmento de memória compartilhada</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Não é possível conectar à tela Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>O compositor Wayland ofereceu uma imagem sem tamanho</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>Não é possível capturar a tela: o compositor Wayland oferece o formato de pixel %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>O sway recusou “%1”: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>O sway não respondeu a “%1”</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>O sway enviou uma árvore de janelas que não pode ser lida</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>O KWin enviou uma captura de tela em um formato de pixel que o Kapto não consegue ler (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>O KWin enviou uma captura de tela vazia ou malformada</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>Não é possível fazer uma captura de tela: não há pipe para a imagem do KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>A captura de tela do KWin chegou incompleta (%1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>não há barramento de sessão</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>A captura de tela da área de trabalho (%1x%2) não cobre a tela (%3x%4 em %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>ela está cortada</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>ela não começa com um bloco de cabeçalho</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>o seu bloco de cabeçalho tem o tamanho errado</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>ela não tem pixels</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>o seu cabeçalho é inválido</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>a soma de verificação de um bloco não confere</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>uma linha tem um filtro desconhecido</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>ela é grande demais (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>os seus dados de imagem estão danificados ou não correspondem ao seu tamanho</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Há uma captura em andamento: aguarde até que ela termine.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

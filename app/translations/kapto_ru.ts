@@ -505,6 +505,230 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot go to the background: %1</source>
         <translation>не удаётся перейти в фоновый режим: %1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>Ошибка PNG: %1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>Не удаётся сделать снимок экранов: их нет</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>Не удаётся сделать снимок пустой области</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>Не удалось получить данные для «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Не удалось задать данные для «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Недопустимый тип данных для «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>Не удаётся прочитать указатель: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>Не удаётся запросить фокус ввода: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>Не удаётся запросить указатель: %1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>Не удаётся найти рамку окна на переднем плане: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>Не удаётся прочитать рамку окна: %1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>Не удаётся запросить область уведомлений: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>Не удаётся прочитать атомы: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>Не удаётся прочитать менеджер буфера обмена: %1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>Не удаётся найти атом %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>Не удаётся получить имена мониторов: %1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>Не удаётся получить список мониторов: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>Не удаётся прочитать цветовую карту экрана: %1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>Не удаётся заморозить экран: %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>X-сервер не может предоставить общую память: %1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>соединение с X-сервером потеряно</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>окна больше нет (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>окна больше нет (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>окно нельзя прочитать таким способом (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>доступ запрещён (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>X-серверу не хватает памяти (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>значение вне допустимого диапазона (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>Ошибка X %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>X-сервер не может затемнить копию этого экрана (нет формата Render)</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>Корневой визуал X-экрана не указан в списке</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>X-сервер не указывает формат pixmap для глубины %1</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>Неподдерживаемый формат экрана: глубина %1 при %2 битах на пиксель</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>Не удаётся создать сегмент общей памяти</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>Не удаётся подключить сегмент общей памяти</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>Не удаётся подключиться к дисплею Wayland</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Композитор Wayland предложил изображение без размера</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>Не удаётся сделать снимок экрана: композитор Wayland предлагает формат пикселей %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway отклонил «%1»: %2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway не ответил на «%1»</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway прислал дерево окон, которое невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin прислал снимок экрана в формате пикселей, который Kapto не умеет читать (%1)</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin прислал пустой или повреждённый снимок экрана</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>Не удаётся сделать снимок экрана: нет канала для изображения KWin</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>Снимок экрана от KWin пришёл не полностью (%1 из %2 байт)</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>нет сеансовой шины</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>Снимок экрана рабочего стола (%1x%2) не покрывает экран (%3x%4 в %5,%6)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>он обрезан</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>он не начинается с блока заголовка</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>у его блока заголовка неверная длина</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>в нём нет пикселей</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>его заголовок недопустим</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>контрольная сумма блока не совпадает</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>у строки неизвестный фильтр</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>он слишком велик (%1x%2)</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>его данные изображения повреждены или не соответствуют его размеру</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>Снимок уже выполняется: дождитесь его завершения.</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

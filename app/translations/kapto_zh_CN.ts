@@ -505,6 +505,230 @@ Exit status: 0 done; 1 the capture failed (no way to capture on this desktop, re
         <source>cannot go to the background: %1</source>
         <translation>无法转入后台：%1</translation>
     </message>
+    <message>
+        <source>PNG error: %1</source>
+        <translation>PNG 错误：%1</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screens: there is none</source>
+        <translation>无法截取屏幕：一个屏幕也没有</translation>
+    </message>
+    <message>
+        <source>Cannot capture an empty area</source>
+        <translation>无法截取空的区域</translation>
+    </message>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <translation>无法获取“%1”的数据</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>无法设置“%1”的数据</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>“%1”的数据类型无效</translation>
+    </message>
+    <message>
+        <source>Cannot read the pointer: %1</source>
+        <translation>无法读取指针：%1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the input focus: %1</source>
+        <translation>无法查询输入焦点：%1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the pointer: %1</source>
+        <translation>无法查询指针：%1</translation>
+    </message>
+    <message>
+        <source>Cannot find the foreground window&apos;s frame: %1</source>
+        <translation>找不到前台窗口的边框：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the window&apos;s frame: %1</source>
+        <translation>无法读取窗口的边框：%1</translation>
+    </message>
+    <message>
+        <source>Cannot ask for the notification area: %1</source>
+        <translation>无法查询通知区域：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read atoms: %1</source>
+        <translation>无法读取原子：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the clipboard manager: %1</source>
+        <translation>无法读取剪贴板管理器：%1</translation>
+    </message>
+    <message>
+        <source>Cannot look up the atom %1: %2</source>
+        <translation>无法查找原子 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot name the monitors: %1</source>
+        <translation>无法获取显示器的名称：%1</translation>
+    </message>
+    <message>
+        <source>Cannot list the monitors: %1</source>
+        <translation>无法列出显示器：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the screen&apos;s colormap: %1</source>
+        <translation>无法读取屏幕的颜色映射：%1</translation>
+    </message>
+    <message>
+        <source>Cannot freeze the screen: %1</source>
+        <translation>无法冻结屏幕：%1</translation>
+    </message>
+    <message>
+        <source>The X server cannot share memory: %1</source>
+        <translation>X 服务器无法共享内存：%1</translation>
+    </message>
+    <message>
+        <source>the connection to the X server was lost</source>
+        <translation>与 X 服务器的连接已断开</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadWindow)</source>
+        <translation>窗口已不存在 (BadWindow)</translation>
+    </message>
+    <message>
+        <source>the window no longer exists (BadDrawable)</source>
+        <translation>窗口已不存在 (BadDrawable)</translation>
+    </message>
+    <message>
+        <source>the window cannot be read that way (BadMatch)</source>
+        <translation>无法以这种方式读取窗口 (BadMatch)</translation>
+    </message>
+    <message>
+        <source>access denied (BadAccess)</source>
+        <translation>访问被拒绝 (BadAccess)</translation>
+    </message>
+    <message>
+        <source>the X server is out of memory (BadAlloc)</source>
+        <translation>X 服务器内存不足 (BadAlloc)</translation>
+    </message>
+    <message>
+        <source>a value out of range (BadValue)</source>
+        <translation>值超出范围 (BadValue)</translation>
+    </message>
+    <message>
+        <source>X error %1</source>
+        <translation>X 错误 %1</translation>
+    </message>
+    <message>
+        <source>The X server cannot dim a copy of this screen (no Render format)</source>
+        <translation>X 服务器无法生成此屏幕的变暗副本（没有 Render 格式）</translation>
+    </message>
+    <message>
+        <source>The X screen&apos;s root visual is not listed</source>
+        <translation>X 屏幕的根视觉未在列表中</translation>
+    </message>
+    <message>
+        <source>The X server lists no pixmap format for depth %1</source>
+        <translation>X 服务器没有色深 %1 的像素图格式</translation>
+    </message>
+    <message>
+        <source>Unsupported screen layout: depth %1 at %2 bits per pixel</source>
+        <translation>不支持的屏幕布局：色深 %1，每像素 %2 位</translation>
+    </message>
+    <message>
+        <source>Cannot make a shared memory segment</source>
+        <translation>无法创建共享内存段</translation>
+    </message>
+    <message>
+        <source>Cannot attach a shared memory segment</source>
+        <translation>无法附加共享内存段</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the Wayland display</source>
+        <translation>无法连接到 Wayland 显示</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor offered a picture of no size</source>
+        <translation>Wayland 合成器提供了一幅没有尺寸的图片</translation>
+    </message>
+    <message>
+        <source>Cannot capture the screen: the Wayland compositor offers pixel format %1</source>
+        <translation>无法截取屏幕：Wayland 合成器提供的像素格式为 %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway 拒绝了“%1”：%2</translation>
+    </message>
+    <message>
+        <source>sway gave no answer to &quot;%1&quot;</source>
+        <translation>sway 没有回答“%1”</translation>
+    </message>
+    <message>
+        <source>sway sent a layout tree that cannot be read</source>
+        <translation>sway 发来的布局树无法读取</translation>
+    </message>
+    <message>
+        <source>KWin sent a screenshot in a pixel format Kapto cannot read (%1)</source>
+        <translation>KWin 发来的截图使用了 Kapto 无法读取的像素格式（%1）</translation>
+    </message>
+    <message>
+        <source>KWin sent an empty or malformed screenshot</source>
+        <translation>KWin 发来的截图为空或格式错误</translation>
+    </message>
+    <message>
+        <source>Cannot take a screenshot: no pipe for KWin&apos;s picture</source>
+        <translation>无法截图：没有用于 KWin 图片的管道</translation>
+    </message>
+    <message>
+        <source>KWin&apos;s screenshot came incomplete (%1 of %2 bytes)</source>
+        <translation>KWin 的截图不完整（%2 字节中只收到 %1 字节）</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)</source>
+        <translation>桌面的截图（%1x%2）没有覆盖屏幕（位于 %5,%6 的 %3x%4）</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>它被截断了</translation>
+    </message>
+    <message>
+        <source>it does not start with a header chunk</source>
+        <translation>它不是以头部块开始的</translation>
+    </message>
+    <message>
+        <source>its header chunk has the wrong length</source>
+        <translation>它的头部块长度错误</translation>
+    </message>
+    <message>
+        <source>it has no pixels</source>
+        <translation>它没有像素</translation>
+    </message>
+    <message>
+        <source>its header is not valid</source>
+        <translation>它的头部无效</translation>
+    </message>
+    <message>
+        <source>a chunk&apos;s checksum does not match</source>
+        <translation>某个块的校验和不匹配</translation>
+    </message>
+    <message>
+        <source>a row has an unknown filter</source>
+        <translation>某一行使用了未知的过滤器</translation>
+    </message>
+    <message>
+        <source>it is too large (%1x%2)</source>
+        <translation>它太大了（%1x%2）</translation>
+    </message>
+    <message>
+        <source>its image data is damaged or does not match its size</source>
+        <translation>它的图像数据已损坏或与其尺寸不符</translation>
+    </message>
+    <message>
+        <source>A capture is under way: wait until it has ended.</source>
+        <translation>正在截图：请等待截图结束。</translation>
+    </message>
 </context>
 <context>
     <name>kapto::TPictureWidget</name>

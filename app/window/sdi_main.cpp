@@ -58,6 +58,9 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   picture_ = std::make_unique<TPictureCommands>(
       TPictureControls{image1_, *formWindow_, platform_.windows, platform_.clipboard, *toolButton6_,
                        *toolButton7_, *crop1_});
+  // A delayed capture goes on from the window's timer: inside the error
+  // report, as the command began.
+  picture_->RunStep = [this](const std::function<void()>& step) { Run(step); };
 
   bounds_ = std::make_unique<TWindowBounds>(*this, platform_.windows);
   bounds_->SetLeft(kFormLeft);
@@ -66,6 +69,7 @@ TSDIAppForm::TSDIAppForm(TSDIAppPlatform platform)
   bounds_->SetHeight(kFormHeight);
 
   trayIcon_ = new TTrayIcon(*this, *PopupMenu1, ProgramIcon());
+  trayIcon_->OnRestore = [this] { Run(&TSDIAppForm::Restore1Click); };
 }
 
 TSDIAppForm::~TSDIAppForm() = default;
@@ -158,19 +162,20 @@ void TSDIAppForm::HelpAbout1Execute() {
   box.exec();
 }
 
+// A window shown during a capture would be in its picture; it comes back
+// when the capture ends.
 void TSDIAppForm::Restore1Click() {
+  if (picture_->RefuseDuringCapture()) return;
   trayIcon_->RestoreApplication();
 }
 
 // After a capture the focus goes to the picture, which a screen reader then
 // announces with its new size.
 void TSDIAppForm::DeskTop1Click() {
-  picture_->DeskTop1Click();
-  ScrollBox1->setFocus(Qt::OtherFocusReason);
+  picture_->DeskTop1Click([this] { ScrollBox1->setFocus(Qt::OtherFocusReason); });
 }
 void TSDIAppForm::Window1Click() {
-  picture_->Window1Click();
-  ScrollBox1->setFocus(Qt::OtherFocusReason);
+  picture_->Window1Click([this] { ScrollBox1->setFocus(Qt::OtherFocusReason); });
 }
 void TSDIAppForm::Region1Click() {
   picture_->Region1Click();

@@ -46,13 +46,20 @@ void TTrayIcon::RestoreApplication() {
   window_.activateWindow();
 }
 
+void TTrayIcon::Restore() {
+  if (OnRestore)
+    OnRestore();
+  else
+    RestoreApplication();
+}
+
 void TTrayIcon::Activated(QSystemTrayIcon::ActivationReason reason) {
   if (area_ == TNotificationArea::StatusNotifier) {
-    if (reason == QSystemTrayIcon::Trigger) RestoreApplication();
+    if (reason == QSystemTrayIcon::Trigger) Restore();
     return;
   }
   if (reason == QSystemTrayIcon::DoubleClick) {
-    RestoreApplication();
+    Restore();
     return;
   }
   // Maybe the first click of a middle double click: Qt reports the second
@@ -108,7 +115,7 @@ bool TTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() != Qt::LeftButton && icon_ &&
         icon_->geometry().contains(mouse->globalPosition().toPoint())) {
       popupMenu_.close();
-      RestoreApplication();
+      Restore();
       return true;
     }
   }

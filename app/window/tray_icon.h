@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "platform/graphics/errors.h"
@@ -45,6 +46,8 @@ class TTrayIcon final : public QObject {
 
   // Brings the main window back, at its former position and size.
   void RestoreApplication();
+  // What the icon's restoring click runs; unset, RestoreApplication.
+  std::function<void()> OnRestore;
 
   // The icon's tooltip (the hint text, empty as the form describes it).
   void SetHint(const QString& text);
@@ -54,6 +57,7 @@ class TTrayIcon final : public QObject {
 
  private:
   void Activated(QSystemTrayIcon::ActivationReason reason);
+  void Restore();
   void WatchIconWindow();
   void MinimiseToTray();
   void CheckAreaWhileHidden();

@@ -2,8 +2,10 @@
 // All Screens, Screen, Region and the delay: the capture frame around a
 // grabber's pictures. The grabber is a double that hands out pictures of
 // the memory screen and notes what it was asked.
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/tests/picture_fixture.h"
@@ -99,13 +101,98 @@ TEST_F(CaptureModesTest, ACancelledRegionLeavesThePictureAsItWas) {
   EXPECT_EQ(form.events.back(), "Show");
 }
 
+// The delay runs on the form's timer: the command returns with the window
+// hidden and the first second said, and each second goes on from the timer.
 TEST_F(CaptureModesTest, TheDelayFollowsThePauseCountedDownSecondBySecond) {
   std::vector<int> counted;
   commands.OnCountdown = [&](int left) { counted.push_back(left); };
   commands.CaptureDelaySeconds = 3;
   commands.DeskTop1Click();
-  EXPECT_EQ(windows.sleeps, (std::vector<unsigned>{2500, 1000, 1000, 1000}));
+  EXPECT_EQ(windows.sleeps, std::vector<unsigned>{2500});
+  EXPECT_EQ(counted, std::vector<int>{3});
+  EXPECT_FALSE(form.visible);
+  EXPECT_TRUE(commands.Capturing());
+  while (form.RunTimers()) {
+  }
+  EXPECT_EQ(form.timers, (std::vector<unsigned>{1000, 1000, 1000}));
   EXPECT_EQ(counted, (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(form.events, (std::vector<std::string>{"Hide", "ProcessMessages", "Show"}));
+  EXPECT_TRUE(PictureShowsScreen());
+  EXPECT_FALSE(commands.Capturing());
+}
+
+// Every capture asked for while one counts down is refused and said, with
+// nothing of its own done (no hiding, pause or grab); the first one takes
+// its picture, says the refusal again once the window is back, and the
+// next capture runs.
+TEST_F(CaptureModesTest, ACaptureAskedForDuringTheDelayIsRefusedAndTheFirstCompletes) {
+  const std::pair<const char*, std::function<void()>> seconds[] = {
+      {"desktop", [&] { commands.DeskTop1Click(); }},
+      {"window", [&] { commands.Window1Click(); }},
+      {"all screens", [&] { commands.AllScreens1Click(); }},
+      {"a screen", [&] { commands.ScreenClick("RIGHT"); }},
+      {"region", [&] { commands.Region1Click(); }},
+  };
+  commands.CaptureDelaySeconds = 10;
+  bool taken = false;
+  commands.DeskTop1Click([&] { taken = true; });
+  for (const auto& [name, second] : seconds) {
+    SCOPED_TRACE(name);
+    form.status.clear();
+    second();
+    EXPECT_EQ(form.status, std::vector<std::string>{kCaptureUnderWay});
+    form.RunTimers();  // the first one's countdown goes on between them
+  }
+  EXPECT_FALSE(taken);
+  while (form.RunTimers()) {
+  }
+  EXPECT_EQ(form.events, (std::vector<std::string>{"Hide", "ProcessMessages", "Show"}));
+  EXPECT_EQ(windows.sleeps, std::vector<unsigned>{2500});
+  EXPECT_TRUE(grabber.asked.empty());
+  EXPECT_EQ(shownDesktop, 0);
+  EXPECT_TRUE(taken);
+  EXPECT_TRUE(PictureShowsScreen());
+  EXPECT_EQ(form.status.back(), kCaptureUnderWay);
+
+  commands.CaptureDelaySeconds = 0;
+  form.status.clear();
+  commands.ScreenClick("RIGHT");
+  EXPECT_TRUE(PictureIs(Rect(50, 0, 101, 40)));
+  EXPECT_TRUE(form.status.empty());
+}
+
+// The region is chosen on a window of its own, whose event loop can bring a
+// capture from the tray: it is refused, and the region is still taken.
+TEST_F(CaptureModesTest, ACaptureAskedForWhileTheRegionIsChosenIsRefused) {
+  commands.SetCaptureSource(grabber, [&](const TBitmapImage&, const std::vector<TScreenArea>&) {
+    commands.AllScreens1Click();
+    return std::optional<TRect>(Rect(7, 3, 60, 31));
+  });
+  commands.Region1Click();
+  EXPECT_EQ(form.status.back(), kCaptureUnderWay);
+  EXPECT_TRUE(PictureIs(Rect(7, 3, 60, 31)));
+  EXPECT_EQ(windows.sleeps, std::vector<unsigned>{2500});
+}
+
+// A delayed capture that fails ends like a direct one: the window back,
+// the error on its way, and the next capture free to run.
+TEST_F(CaptureModesTest, ADelayedCaptureThatFailsEndsTheCapture) {
+  std::vector<std::string> reported;
+  commands.RunStep = [&](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const EPlatformError& e) {
+      reported.push_back(e.what());
+    }
+  };
+  commands.CaptureDelaySeconds = 1;
+  commands.Window1Click();
+  form.RunTimers();
+  EXPECT_EQ(reported, std::vector<std::string>{kNoWindowInFront});
+  EXPECT_TRUE(form.visible);
+  EXPECT_FALSE(commands.Capturing());
+  commands.CaptureDelaySeconds = 0;
+  commands.DeskTop1Click();
   EXPECT_TRUE(PictureShowsScreen());
 }
 

@@ -60,17 +60,17 @@ TFileReplacement::TFileReplacement(const std::string& path) : path_(path) {
   struct stat old {};
   const bool exists = ::stat(target_.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) Refuse(path_, errno);
+    fd_ = TFileDescriptor(::open(target_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd_.Get() < 0) Refuse(path_, errno);
     return;
   }
   // A file the user may not write stays refused, as a plain create refuses it.
   if (exists && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Refuse(path_, errno);
   do {
     temp_ = TempName(target_);
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EEXIST);
-  if (fd_ < 0) {
+    fd_ = TFileDescriptor(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  } while (fd_.Get() < 0 && errno == EEXIST);
+  if (fd_.Get() < 0) {
     const int error = errno;
     temp_.clear();
     Refuse(path_, error);
@@ -80,8 +80,8 @@ TFileReplacement::TFileReplacement(const std::string& path) : path_(path) {
   const mode_t wanted = old.st_mode & 07777;
   // Only a differing mode is set: file systems without Unix permissions
   // refuse any change, and there both files have the same mode anyway.
-  if (::fstat(fd_, &fresh) != 0 ||
-      ((fresh.st_mode & 07777) != wanted && ::fchmod(fd_, wanted) != 0)) {
+  if (::fstat(fd_.Get(), &fresh) != 0 ||
+      ((fresh.st_mode & 07777) != wanted && ::fchmod(fd_.Get(), wanted) != 0)) {
     const int error = errno;
     Discard();
     throw EFCreateError(ExpandFileName(path_), error);
@@ -93,33 +93,25 @@ TFileReplacement::~TFileReplacement() {
 }
 
 void TFileReplacement::Discard() noexcept {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.Reset();
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
 }
 
 void TFileReplacement::Commit() {
   if (temp_.empty()) {
-    const int fd = fd_;
-    fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) {
-      const int error = errno;
+    if (const int error = fd_.Close(); error != 0)
       throw EStreamError("Stream write error", ExpandFileName(path_), error);
-    }
     return;
   }
   // Flushed before the rename, so that a crash leaves the old file or the
   // whole new one, never a renamed file whose bytes never reached the disk.
-  if (::fsync(fd_) != 0) {
+  if (::fsync(fd_.Get()) != 0) {
     const int error = errno;
     Discard();
     throw EStreamError("Stream write error", ExpandFileName(path_), error);
   }
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    const int error = errno;
+  if (const int error = fd_.Close(); error != 0) {
     Discard();
     throw EStreamError("Stream write error", ExpandFileName(path_), error);
   }

@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "platform/graphics/file_descriptor.h"
+
 namespace kapto {
 
 class TFileReplacement {
@@ -28,7 +30,7 @@ class TFileReplacement {
   TFileReplacement& operator=(const TFileReplacement&) = delete;
 
   // Where the bytes go; owned by this object.
-  int Descriptor() const { return fd_; }
+  int Descriptor() const { return fd_.Get(); }
 
   // Flushes and closes the new file ("Stream write error" when the system
   // could not store it) and renames it over the target ("Cannot create
@@ -42,7 +44,7 @@ class TFileReplacement {
   std::string path_;    // as the caller named it, for messages
   std::string target_;  // the file replaced, symbolic links followed
   std::string temp_;    // the new file's name; empty when writing in place
-  int fd_ = -1;
+  TFileDescriptor fd_;
 };
 
 }  // namespace kapto

@@ -56,23 +56,21 @@ TFileStream::TFileStream(const std::string& path, TFileMode mode) : path_(Expand
     replacement_ = std::make_unique<TFileReplacement>(path);
     fd_ = replacement_->Descriptor();
   } else {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw EFOpenError(path_, errno);
+    file_ = TFileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file_.Get() < 0) throw EFOpenError(path_, errno);
+    fd_ = file_.Get();
   }
 }
 
-TFileStream::~TFileStream() {
-  if (fd_ >= 0 && !replacement_) ::close(fd_);
-}
+TFileStream::~TFileStream() = default;
 
 void TFileStream::Close() {
-  const int fd = fd_;
   fd_ = -1;
   if (replacement_) {
     const std::unique_ptr<TFileReplacement> replacement = std::move(replacement_);
     replacement->Commit();
-  } else if (fd >= 0 && ::close(fd) != 0) {
-    throw EStreamError("Stream write error", path_, errno);
+  } else if (const int error = file_.Close(); error != 0) {
+    throw EStreamError("Stream write error", path_, error);
   }
 }
 

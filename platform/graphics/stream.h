@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics/errors.h"
+#include "platform/graphics/file_descriptor.h"
 
 namespace kapto {
 
@@ -78,6 +79,8 @@ class TFileStream final : public TStream {
 
  private:
   std::unique_ptr<TFileReplacement> replacement_;  // fmCreate only
+  TFileDescriptor file_;                           // fmOpenRead only
+  // The descriptor of either in use; -1 once closed.
   int fd_ = -1;
   std::string path_;    // made absolute, for messages
   int writeError_ = 0;  // errno of the last write that came short

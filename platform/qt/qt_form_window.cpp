@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTimer>
+#include <chrono>
+#include <utility>
 
 namespace kapto {
 
@@ -38,6 +41,10 @@ void TQtFormWindow::ShowStatus(const std::string& text) {
 
 void TQtFormWindow::ProcessMessages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TQtFormWindow::After(unsigned milliseconds, std::function<void()> due) {
+  QTimer::singleShot(std::chrono::milliseconds(milliseconds), &window_, std::move(due));
 }
 
 }  // namespace kapto

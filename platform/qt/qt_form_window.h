@@ -20,6 +20,8 @@ class TQtFormWindow final : public TFormWindow {
   // (TWindowSystem::ShowWindow).
   void Show() override;
   void ProcessMessages() override;
+  // A single-shot timer of the widget's: it goes with the widget.
+  void After(unsigned milliseconds, std::function<void()> due) override;
   // In the status bar of a main window; nothing for another widget.
   void ShowStatus(const std::string& text) override;
 

@@ -2,10 +2,8 @@
 #include "platform/wayland/data_control_selection.h"
 
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -15,6 +13,18 @@
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 
 namespace kapto {
+
+// Declared in the order they are made: they are destroyed the other way.
+struct TDataControlSelection::TProxies {
+  TWaylandObject<wl_registry, wl_registry_destroy> registry;
+  TWaylandObject<wl_seat, wl_seat_destroy> seat;
+  TWaylandObject<zwlr_data_control_manager_v1, zwlr_data_control_manager_v1_destroy> manager;
+  TWaylandObject<zwlr_data_control_device_v1, zwlr_data_control_device_v1_destroy> device;
+  TWaylandObject<zwlr_data_control_source_v1, zwlr_data_control_source_v1_destroy> source;
+  // The clipboard as the device last said.
+  TWaylandObject<zwlr_data_control_offer_v1, zwlr_data_control_offer_v1_destroy> selection;
+};
+
 namespace {
 
 // Version 1 has all this needs: the regular clipboard, not the primary
@@ -36,23 +46,22 @@ std::unique_ptr<TDataControlSelection> TDataControlSelection::Open() {
 }
 
 TDataControlSelection::TDataControlSelection(std::unique_ptr<TWaylandConnection> connection)
-    : connection_(std::move(connection)) {
+    : connection_(std::move(connection)), proxies_(std::make_unique<TProxies>()) {
   static const wl_registry_listener listener = {OnGlobal,
                                                 [](void*, wl_registry*, std::uint32_t) {}};
-  registry_ = wl_display_get_registry(connection_->get());
-  wl_registry_add_listener(registry_, &listener, this);
+  TProxies& p = *proxies_;
+  p.registry.reset(wl_display_get_registry(connection_->get()));
+  wl_registry_add_listener(p.registry.get(), &listener, this);
   connection_->Roundtrip();
-  if (manager_ == nullptr || seat_ == nullptr) return;
+  if (!p.manager || !p.seat) return;
 
   static const zwlr_data_control_device_v1_listener deviceListener = {
       [](void*, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
         zwlr_data_control_offer_v1_add_listener(offer, &kOfferListener, nullptr);
       },
       [](void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer) {
-        auto* self = static_cast<TDataControlSelection*>(data);
-        if (self->selection_ != nullptr && self->selection_ != offer)
-          zwlr_data_control_offer_v1_destroy(self->selection_);
-        self->selection_ = offer;
+        auto& selection = static_cast<TDataControlSelection*>(data)->proxies_->selection;
+        if (selection.get() != offer) selection.reset(offer);
       },
       [](void* data, zwlr_data_control_device_v1*) {
         static_cast<TDataControlSelection*>(data)->finished_ = true;
@@ -62,41 +71,40 @@ TDataControlSelection::TDataControlSelection(std::unique_ptr<TWaylandConnection>
         if (offer != nullptr) zwlr_data_control_offer_v1_destroy(offer);
       },
   };
-  device_ = zwlr_data_control_manager_v1_get_data_device(manager_, seat_);
-  zwlr_data_control_device_v1_add_listener(device_, &deviceListener, this);
+  p.device.reset(zwlr_data_control_manager_v1_get_data_device(p.manager.get(), p.seat.get()));
+  zwlr_data_control_device_v1_add_listener(p.device.get(), &deviceListener, this);
   connection_->Roundtrip();  // the clipboard as it is now
 }
 
 TDataControlSelection::~TDataControlSelection() {
   transfers_.clear();
   sends_.clear();
-  if (selection_ != nullptr) zwlr_data_control_offer_v1_destroy(selection_);
-  if (source_ != nullptr) zwlr_data_control_source_v1_destroy(source_);
-  if (device_ != nullptr) zwlr_data_control_device_v1_destroy(device_);
-  if (manager_ != nullptr) zwlr_data_control_manager_v1_destroy(manager_);
-  if (seat_ != nullptr) wl_seat_destroy(seat_);
-  wl_registry_destroy(registry_);
+  proxies_.reset();
   // Sends the destructions before the connection closes.
   wl_display_flush(connection_->get());
 }
 
+bool TDataControlSelection::Offered() const {
+  return proxies_->manager && proxies_->device;
+}
+
 void TDataControlSelection::OnGlobal(void* data, wl_registry* registry, std::uint32_t name,
                                      const char* interface, std::uint32_t version) {
-  auto* self = static_cast<TDataControlSelection*>(data);
+  TProxies& p = *static_cast<TDataControlSelection*>(data)->proxies_;
   // The first seat: a desktop session has one.
-  if (std::strcmp(interface, wl_seat_interface.name) == 0 && self->seat_ == nullptr) {
-    self->seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+  if (std::strcmp(interface, wl_seat_interface.name) == 0 && !p.seat) {
+    p.seat.reset(static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1)));
   } else if (std::strcmp(interface, zwlr_data_control_manager_v1_interface.name) == 0 &&
-             self->manager_ == nullptr) {
-    self->manager_ = static_cast<zwlr_data_control_manager_v1*>(
+             !p.manager) {
+    p.manager.reset(static_cast<zwlr_data_control_manager_v1*>(
         wl_registry_bind(registry, name, &zwlr_data_control_manager_v1_interface,
-                         std::min(version, kManagerVersion)));
+                         std::min(version, kManagerVersion))));
   }
 }
 
 bool TDataControlSelection::Set(const std::vector<std::string>& mimeTypes, TContent content) {
-  if (!Offered() || source_ != nullptr)
-    throw EPlatformError("The Wayland clipboard cannot be set twice");
+  TProxies& p = *proxies_;
+  if (!Offered() || p.source) throw EPlatformError("The Wayland clipboard cannot be set twice");
   content_ = std::move(content);
   static const zwlr_data_control_source_v1_listener sourceListener = {
       [](void* data, zwlr_data_control_source_v1*, const char* mimeType, std::int32_t fd) {
@@ -108,11 +116,11 @@ bool TDataControlSelection::Set(const std::vector<std::string>& mimeTypes, TCont
         static_cast<TDataControlSelection*>(data)->cancelled_ = true;
       },
   };
-  source_ = zwlr_data_control_manager_v1_create_data_source(manager_);
-  zwlr_data_control_source_v1_add_listener(source_, &sourceListener, this);
+  p.source.reset(zwlr_data_control_manager_v1_create_data_source(p.manager.get()));
+  zwlr_data_control_source_v1_add_listener(p.source.get(), &sourceListener, this);
   for (const std::string& mimeType : mimeTypes)
-    zwlr_data_control_source_v1_offer(source_, mimeType.c_str());
-  zwlr_data_control_device_v1_set_selection(device_, source_);
+    zwlr_data_control_source_v1_offer(p.source.get(), mimeType.c_str());
+  zwlr_data_control_device_v1_set_selection(p.device.get(), p.source.get());
   connection_->Roundtrip();
   return !Replaced();
 }
@@ -136,37 +144,13 @@ void TDataControlSelection::StartTransfers() {
   }
 }
 
-bool TDataControlSelection::Wait(int timeoutMs) {
-  wl_display* display = connection_->get();
-  while (wl_display_prepare_read(display) != 0) {
-    if (wl_display_dispatch_pending(display) < 0) return false;
-  }
-  bool flushing = false;
-  if (wl_display_flush(display) < 0) {
-    if (errno != EAGAIN) {
-      wl_display_cancel_read(display);
-      return false;
-    }
-    flushing = true;  // the rest goes once the socket has room
-  }
-  std::vector<pollfd> fds;
-  fds.push_back(
-      {wl_display_get_fd(display), static_cast<short>(POLLIN | (flushing ? POLLOUT : 0)), 0});
-  for (const auto& transfer : transfers_) fds.push_back({transfer->Fd(), POLLOUT, 0});
-  if (::poll(fds.data(), fds.size(), timeoutMs) < 0) {
-    wl_display_cancel_read(display);
-    return errno == EINTR;
-  }
-  if ((fds[0].revents & POLLIN) != 0) {
-    if (wl_display_read_events(display) < 0) return false;
-  } else {
-    wl_display_cancel_read(display);
-    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
-  }
-  if (wl_display_dispatch_pending(display) < 0) return false;
+bool TDataControlSelection::Wait(std::chrono::milliseconds timeout) {
+  std::vector<pollfd> readers;
+  for (const auto& transfer : transfers_) readers.push_back({transfer->Fd(), POLLOUT, 0});
+  if (connection_->Wait(readers, timeout) == TWaylandConnection::TWait::Lost) return false;
   // A reader with room in its pipe, or gone (POLLERR): the step says which.
-  for (std::size_t i = 1; i < fds.size(); ++i)
-    if (fds[i].revents != 0) transfers_[i - 1]->Step();
+  for (std::size_t i = 0; i < readers.size(); ++i)
+    if (readers[i].revents != 0) transfers_[i]->Step();
   std::erase_if(transfers_, [](const auto& transfer) {
     return transfer->State() != TPipeTransfer::TState::Writing;
   });
@@ -177,13 +161,13 @@ bool TDataControlSelection::Wait(int timeoutMs) {
 void TDataControlSelection::Serve(std::chrono::milliseconds finishing) {
   StartTransfers();  // pastes asked for while the selection was set
   while (!Replaced()) {
-    if (!Wait(-1)) return;
+    if (!Wait(std::chrono::milliseconds(-1))) return;
   }
   const auto end = std::chrono::steady_clock::now() + finishing;
   while (!transfers_.empty()) {
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !Wait(static_cast<int>(left.count()))) return;
+    if (left.count() <= 0 || !Wait(left)) return;
   }
 }
 

@@ -16,16 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/file_descriptor.h"
 #include "platform/selection_source.h"
-#include "platform/wayland/file_descriptor.h"
 #include "platform/wayland/wayland_connection.h"
 
 struct wl_registry;
-struct wl_seat;
-struct zwlr_data_control_device_v1;
-struct zwlr_data_control_manager_v1;
-struct zwlr_data_control_offer_v1;
-struct zwlr_data_control_source_v1;
 
 namespace kapto {
 
@@ -43,7 +38,7 @@ class TDataControlSelection final : public TSelectionSource {
   TDataControlSelection(const TDataControlSelection&) = delete;
   TDataControlSelection& operator=(const TDataControlSelection&) = delete;
 
-  bool Offered() const { return manager_ != nullptr && device_ != nullptr; }
+  bool Offered() const;
 
   // Puts `mimeTypes` on the clipboard, their bytes from `content`, and
   // returns once the compositor has handled it: true when it holds them
@@ -65,22 +60,21 @@ class TDataControlSelection final : public TSelectionSource {
   static void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                        std::uint32_t version);
   void StartTransfers();
-  // One wait for the compositor or a paste's reader; false once the
-  // connection is gone.
-  bool Wait(int timeoutMs);
+  // One wait for the compositor or a paste's reader (at most `timeout`,
+  // negative: no limit); false once the connection is gone.
+  bool Wait(std::chrono::milliseconds timeout);
 
   struct TSend {
     std::string mimeType;
     TFileDescriptor fd;
   };
 
+  // The protocol objects, each with its owner (defined where the
+  // protocol's header is known).
+  struct TProxies;
+
   std::unique_ptr<TWaylandConnection> connection_;
-  wl_registry* registry_ = nullptr;
-  wl_seat* seat_ = nullptr;
-  zwlr_data_control_manager_v1* manager_ = nullptr;
-  zwlr_data_control_device_v1* device_ = nullptr;
-  zwlr_data_control_source_v1* source_ = nullptr;
-  zwlr_data_control_offer_v1* selection_ = nullptr;  // the clipboard as the device last said
+  std::unique_ptr<TProxies> proxies_;
   TContent content_;
   std::vector<TSend> sends_;  // asked for during the last dispatch
   std::vector<std::unique_ptr<TPipeTransfer>> transfers_;

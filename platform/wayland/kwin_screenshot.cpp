@@ -18,7 +18,7 @@
 #include <string>
 
 #include "platform/graphics/errors.h"
-#include "platform/wayland/file_descriptor.h"
+#include "platform/graphics/file_descriptor.h"
 
 namespace kapto {
 
@@ -118,12 +118,15 @@ TKWinPicture CallKWinScreenShot(const QDBusConnection& bus, const QString& metho
                                 std::chrono::milliseconds timeout, std::size_t expectedBytes) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   int ends[2];
-  // KWin's end blocks (it writes the whole picture at once); ours does not,
-  // so that reading never waits past the deadline.
-  if (::pipe2(ends, O_CLOEXEC) != 0 || ::fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0)
+  if (::pipe2(ends, O_CLOEXEC) != 0)
     throw EPlatformError("Cannot take a screenshot: no pipe for KWin's picture");
+  // Owned at once, so that neither end outlives a failure below.
   TFileDescriptor readEnd(ends[0]);
   TFileDescriptor writeEnd(ends[1]);
+  // KWin's end blocks (it writes the whole picture at once); ours does not,
+  // so that reading never waits past the deadline.
+  if (::fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK) != 0)
+    throw EPlatformError("Cannot take a screenshot: no pipe for KWin's picture");
 
   TKWinPicture picture;
   picture.bytes.reserve(expectedBytes);

@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-#include "platform/wayland/file_descriptor.h"
+#include "platform/graphics/file_descriptor.h"
 
 namespace kapto {
 

@@ -22,6 +22,13 @@ struct TScreencopyGrabber::TOutput {
   std::string name;
 };
 
+struct TScreencopyGrabber::TGlobals {
+  TWaylandObject<wl_registry, wl_registry_destroy> registry;
+  TWaylandObject<wl_shm, wl_shm_destroy> shm;
+  TWaylandObject<zwlr_screencopy_manager_v1, zwlr_screencopy_manager_v1_destroy> manager;
+  TWaylandObject<zxdg_output_manager_v1, zxdg_output_manager_v1_destroy> xdgOutputs;
+};
+
 namespace {
 
 constexpr std::uint32_t kManagerVersion = 3;
@@ -102,36 +109,38 @@ std::unique_ptr<TScreencopyGrabber> TScreencopyGrabber::Open(std::unique_ptr<TSw
 
 TScreencopyGrabber::TScreencopyGrabber(std::unique_ptr<TWaylandConnection> connection,
                                        std::unique_ptr<TSwayIpc> sway)
-    : connection_(std::move(connection)), sway_(std::move(sway)) {
+    : connection_(std::move(connection)),
+      sway_(std::move(sway)),
+      globals_(std::make_unique<TGlobals>()) {
   // The registry lives as long as the grabber: outputs come and go.
   static const wl_registry_listener listener = {OnGlobal, OnGlobalRemove};
-  registry_ = wl_display_get_registry(connection_->get());
-  wl_registry_add_listener(registry_, &listener, this);
+  globals_->registry.reset(wl_display_get_registry(connection_->get()));
+  wl_registry_add_listener(globals_->registry.get(), &listener, this);
   connection_->Roundtrip();
   connection_->Roundtrip();  // the outputs' first events
 }
 
-TScreencopyGrabber::~TScreencopyGrabber() {
-  outputs_.clear();
-  if (xdgOutputs_ != nullptr) zxdg_output_manager_v1_destroy(xdgOutputs_);
-  if (manager_ != nullptr) zwlr_screencopy_manager_v1_destroy(manager_);
-  if (shm_ != nullptr) wl_shm_destroy(shm_);
-  wl_registry_destroy(registry_);
+// The outputs go first, then the globals, then the connection.
+TScreencopyGrabber::~TScreencopyGrabber() = default;
+
+bool TScreencopyGrabber::Offered() const {
+  return globals_->manager != nullptr;
 }
 
 void TScreencopyGrabber::OnGlobal(void* data, wl_registry* registry, std::uint32_t name,
                                   const char* interface, std::uint32_t version) {
   auto* self = static_cast<TScreencopyGrabber*>(data);
-  if (std::strcmp(interface, wl_shm_interface.name) == 0 && self->shm_ == nullptr) {
-    self->shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
-  } else if (std::strcmp(interface, zwlr_screencopy_manager_v1_interface.name) == 0 &&
-             self->manager_ == nullptr) {
-    self->manager_ = static_cast<zwlr_screencopy_manager_v1*>(wl_registry_bind(
-        registry, name, &zwlr_screencopy_manager_v1_interface, std::min(version, kManagerVersion)));
-  } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 &&
-             self->xdgOutputs_ == nullptr && version >= 2) {
-    self->xdgOutputs_ = static_cast<zxdg_output_manager_v1*>(
-        wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface, 2));
+  TGlobals& g = *self->globals_;
+  if (std::strcmp(interface, wl_shm_interface.name) == 0 && !g.shm) {
+    g.shm.reset(static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1)));
+  } else if (std::strcmp(interface, zwlr_screencopy_manager_v1_interface.name) == 0 && !g.manager) {
+    g.manager.reset(static_cast<zwlr_screencopy_manager_v1*>(
+        wl_registry_bind(registry, name, &zwlr_screencopy_manager_v1_interface,
+                         std::min(version, kManagerVersion))));
+  } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 && !g.xdgOutputs &&
+             version >= 2) {
+    g.xdgOutputs.reset(static_cast<zxdg_output_manager_v1*>(
+        wl_registry_bind(registry, name, &zxdg_output_manager_v1_interface, 2)));
   } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
     auto output = std::make_unique<TOutput>();
     output->global = name;
@@ -148,11 +157,11 @@ void TScreencopyGrabber::OnGlobalRemove(void* data, wl_registry*, std::uint32_t 
 }
 
 TScreencopyGrabber::TOutput& TScreencopyGrabber::OutputNamed(const std::string& name) {
-  if (xdgOutputs_ != nullptr) {
+  if (zxdg_output_manager_v1* xdgOutputs = globals_->xdgOutputs.get()) {
     bool asked = false;
     for (auto& output : outputs_) {
       if (!output->name.empty() || output->xdg) continue;
-      output->xdg.reset(zxdg_output_manager_v1_get_xdg_output(xdgOutputs_, output->output.get()));
+      output->xdg.reset(zxdg_output_manager_v1_get_xdg_output(xdgOutputs, output->output.get()));
       zxdg_output_v1_add_listener(output->xdg.get(), &kXdgOutputListener, output.get());
       asked = true;
     }
@@ -169,8 +178,8 @@ TScreencopyGrabber::TOutput& TScreencopyGrabber::OutputNamed(const std::string& 
 
 TBitmapImage TScreencopyGrabber::GrabScreen(const TScreenArea& primary) {
   TOutput& output = OutputNamed(primary.name);
-  return Copy(
-      zwlr_screencopy_manager_v1_capture_output(manager_, pointer_ ? 1 : 0, output.output.get()));
+  return Copy(zwlr_screencopy_manager_v1_capture_output(globals_->manager.get(), pointer_ ? 1 : 0,
+                                                        output.output.get()));
 }
 
 TBitmapImage TScreencopyGrabber::GrabActiveWindow(const TScreenArea&) {
@@ -182,7 +191,8 @@ TBitmapImage TScreencopyGrabber::GrabActiveWindow(const TScreenArea&) {
   TOutput& output = OutputNamed(frame->output);
   const TRect& a = frame->area;
   return Copy(zwlr_screencopy_manager_v1_capture_output_region(
-      manager_, pointer_ ? 1 : 0, output.output.get(), a.left, a.top, a.Width(), a.Height()));
+      globals_->manager.get(), pointer_ ? 1 : 0, output.output.get(), a.left, a.top, a.Width(),
+      a.Height()));
 }
 
 // Asks for the frame's wl_shm buffer, has the compositor copy into it and
@@ -200,7 +210,7 @@ TBitmapImage TScreencopyGrabber::Copy(zwlr_screencopy_frame_v1* raw) {
   if (!IsKnownShmFormat(state.format))
     throw EPlatformError("Cannot capture the screen: the Wayland compositor offers pixel format " +
                          std::to_string(state.format));
-  TShmBuffer buffer(shm_, state.format, state.width, state.height, state.stride);
+  TShmBuffer buffer(globals_->shm.get(), state.format, state.width, state.height, state.stride);
   zwlr_screencopy_frame_v1_copy(frame.get(), buffer.Buffer());
   connection_->DispatchUntil([&] { return state.ready || state.failed; });
   if (state.failed)

@@ -13,11 +13,7 @@
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wayland_connection.h"
 
-struct wl_output;
-struct wl_shm;
 struct zwlr_screencopy_frame_v1;
-struct zwlr_screencopy_manager_v1;
-struct zxdg_output_manager_v1;
 
 namespace kapto {
 
@@ -31,7 +27,7 @@ class TScreencopyGrabber final : public TCompositorGrabber {
                      std::unique_ptr<TSwayIpc> sway);
   ~TScreencopyGrabber() override;
 
-  bool Offered() const { return manager_ != nullptr; }
+  bool Offered() const;
   bool KnowsFocusedWindow() const { return sway_ != nullptr; }
 
   TBitmapImage GrabScreen(const TScreenArea& primary) override;
@@ -46,6 +42,10 @@ class TScreencopyGrabber final : public TCompositorGrabber {
   struct TOutput;
 
  private:
+  // The registry and the globals bound from it, each with its owner
+  // (defined where the protocols' headers are known).
+  struct TGlobals;
+
   static void OnGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
                        std::uint32_t version);
   static void OnGlobalRemove(void* data, wl_registry* registry, std::uint32_t name);
@@ -54,10 +54,7 @@ class TScreencopyGrabber final : public TCompositorGrabber {
 
   std::unique_ptr<TWaylandConnection> connection_;
   std::unique_ptr<TSwayIpc> sway_;
-  wl_registry* registry_ = nullptr;
-  wl_shm* shm_ = nullptr;
-  zwlr_screencopy_manager_v1* manager_ = nullptr;
-  zxdg_output_manager_v1* xdgOutputs_ = nullptr;
+  std::unique_ptr<TGlobals> globals_;
   std::vector<std::unique_ptr<TOutput>> outputs_;
   bool pointer_ = false;
 };

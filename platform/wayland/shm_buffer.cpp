@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/graphics/errors.h"
-#include "platform/wayland/file_descriptor.h"
+#include "platform/graphics/file_descriptor.h"
 #include "platform/wayland/wayland_connection.h"
 
 namespace kapto {

@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "platform/graphics/errors.h"
-#include "platform/wayland/file_descriptor.h"
+#include "platform/graphics/file_descriptor.h"
 
 namespace kapto {
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/wayland_connection.h"
 
-#include <poll.h>
-
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/errors.h"
 
@@ -43,39 +45,52 @@ void TWaylandConnection::Roundtrip() {
   DispatchUntil([&] { return done; });
 }
 
-// One turn: send what is queued, wait (bounded) for the compositor's
-// answer, read and dispatch it.
-void TWaylandConnection::DispatchOnce() {
+TWaylandConnection::TWait TWaylandConnection::Wait(std::span<pollfd> others,
+                                                   std::chrono::milliseconds timeout) {
   while (wl_display_prepare_read(display_) != 0) {
-    if (wl_display_dispatch_pending(display_) < 0) RaiseLost();
+    if (wl_display_dispatch_pending(display_) < 0) return TWait::Lost;
   }
-  // Send everything, waiting for room in the socket if it is full.
-  while (wl_display_flush(display_) < 0) {
+  bool flushing = false;
+  if (wl_display_flush(display_) < 0) {
     if (errno != EAGAIN) {
       wl_display_cancel_read(display_);
-      RaiseLost();
+      return TWait::Lost;
     }
-    pollfd out{wl_display_get_fd(display_), POLLOUT, 0};
-    if (poll(&out, 1, static_cast<int>(kAnswerLimit.count())) <= 0) {
-      wl_display_cancel_read(display_);
-      RaiseLost();
-    }
+    flushing = true;
   }
-  pollfd in{wl_display_get_fd(display_), POLLIN, 0};
-  int ready;
-  do {
-    ready = poll(&in, 1, static_cast<int>(kAnswerLimit.count()));
-  } while (ready < 0 && errno == EINTR);
-  if (ready == 0) {
-    wl_display_cancel_read(display_);
-    throw EPlatformError("The Wayland compositor did not answer");
-  }
+  std::vector<pollfd> fds;
+  fds.reserve(others.size() + 1);
+  fds.push_back(
+      {wl_display_get_fd(display_), static_cast<short>(POLLIN | (flushing ? POLLOUT : 0)), 0});
+  for (const pollfd& other : others) fds.push_back({other.fd, other.events, 0});
+  const int limit =
+      timeout.count() < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(timeout.count(), INT_MAX));
+  const int ready = ::poll(fds.data(), fds.size(), limit);
+  const int error = errno;
+  for (std::size_t i = 0; i < others.size(); ++i) others[i].revents = fds[i + 1].revents;
   if (ready < 0) {
     wl_display_cancel_read(display_);
-    RaiseLost();
+    return error == EINTR ? TWait::Ready : TWait::Lost;
   }
-  if (wl_display_read_events(display_) < 0) RaiseLost();
-  if (wl_display_dispatch_pending(display_) < 0) RaiseLost();
+  if ((fds[0].revents & POLLIN) != 0) {
+    if (wl_display_read_events(display_) < 0) return TWait::Lost;
+  } else {
+    wl_display_cancel_read(display_);
+    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return TWait::Lost;
+  }
+  if (wl_display_dispatch_pending(display_) < 0) return TWait::Lost;
+  return ready == 0 ? TWait::TimedOut : TWait::Ready;
+}
+
+void TWaylandConnection::DispatchOnce() {
+  switch (Wait({}, kAnswerLimit)) {
+    case TWait::Ready:
+      return;
+    case TWait::TimedOut:
+      throw EPlatformError("The Wayland compositor did not answer");
+    case TWait::Lost:
+      RaiseLost();
+  }
 }
 
 }  // namespace kapto

@@ -5,14 +5,19 @@
 // instead of hanging the program.
 #pragma once
 
+#include <poll.h>
 #include <wayland-client.h>
 
 #include <chrono>
 #include <memory>
+#include <span>
 
 namespace kapto {
 
 // A protocol object destroyed with its interface's destructor request.
+// The protocols' destroy functions are static inline: a class declared in
+// a header keeps its objects in a struct that its .cpp defines (GCC's
+// -Wsubobject-linkage).
 template <class T, void (*Destroy)(T*)>
 struct TWaylandDeleter {
   void operator()(T* proxy) const { Destroy(proxy); }
@@ -43,6 +48,18 @@ class TWaylandConnection {
 
   // How long one wait on the compositor may take.
   static constexpr std::chrono::milliseconds kAnswerLimit{5000};
+
+  enum class TWait {
+    Ready,     // something came, or a signal ended the wait early
+    TimedOut,  // nothing came in time
+    Lost,      // the connection is gone
+  };
+  // One turn: sends what is queued (what the socket does not take now goes
+  // on a later turn, once it has room), waits until the compositor sends
+  // something or one of `others` is ready for the events it asks for (its
+  // revents say which), for at most `timeout` (negative: no limit), then
+  // reads and dispatches what the compositor sent.
+  TWait Wait(std::span<pollfd> others, std::chrono::milliseconds timeout);
 
  private:
   void DispatchOnce();

@@ -4,12 +4,13 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <thread>
 #include <utility>
 
+#include "platform/worker_outlet.h"
 #include "platform/x11/incremental_transfer.h"
 #include "platform/x11/xcb_connection.h"
 
@@ -26,6 +27,9 @@ constexpr auto kStalled = std::chrono::seconds(5);
 // and still many while a large picture is encoded.
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
+// What the encoder's sink raises once its transfer has gone.
+struct TTransferGone {};
+
 }  // namespace
 
 struct TStreamedPngPaste::TAtoms {
@@ -35,14 +39,23 @@ struct TStreamedPngPaste::TAtoms {
   xcb_atom_t incr;
 };
 
+// A paste under way. Its encoder posts its pieces through `outlet`, closed
+// when the transfer goes (done, stalled, or the program ending): the
+// encoder then stops at its next piece, on its own thread.
 struct TStreamedTransfer {
   TStreamedTransfer(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
-                    xcb_atom_t incr)
-      : transfer(connection, request, incr) {}
+                    xcb_atom_t incr, QObject* receiver)
+      : transfer(connection, request, incr),
+        outlet(std::make_shared<TWorkerOutlet>([receiver](std::function<void()> call) {
+          QMetaObject::invokeMethod(receiver, std::move(call), Qt::QueuedConnection);
+        })) {}
+  ~TStreamedTransfer() { outlet->Close(); }
+  TStreamedTransfer(const TStreamedTransfer&) = delete;
+  TStreamedTransfer& operator=(const TStreamedTransfer&) = delete;
 
   TIncrementalTransfer transfer;
   TClock::time_point lastMoved = TClock::now();
-  std::jthread encoder;  // last: joined before the transfer goes
+  std::shared_ptr<TWorkerOutlet> outlet;  // shared with the encoder's thread
 };
 
 TStreamedPngPaste::TStreamedPngPaste(TPendingEncoding pending) : pending_(std::move(pending)) {
@@ -98,14 +111,15 @@ bool TStreamedPngPaste::Requested(const void* message) {
   if (!encoding) return false;
 
   const std::uint64_t id = next_++;
-  auto streamed = std::make_unique<TStreamedTransfer>(atoms_->connection, request, atoms_->incr);
+  auto streamed =
+      std::make_unique<TStreamedTransfer>(atoms_->connection, request, atoms_->incr, this);
   if (streamed->transfer.Done()) return true;  // the requestor is gone already
-  QPointer<TStreamedPngPaste> self(this);
-  streamed->encoder = std::jthread([this, self, id, encode = std::move(encoding)] {
+  // The thread touches nothing of this object's but through the outlet: it
+  // may outlive the transfer and this object, and ends at its next piece.
+  std::thread([this, id, outlet = streamed->outlet, encode = std::move(encoding)] {
     QByteArray piece;
     const auto send = [&] {
-      QMetaObject::invokeMethod(
-          self, [this, id, piece] { Append(id, piece); }, Qt::QueuedConnection);
+      if (!outlet->Post([this, id, piece] { Append(id, piece); })) throw TTransferGone();
       piece.clear();
     };
     try {
@@ -114,13 +128,14 @@ bool TStreamedPngPaste::Requested(const void* message) {
         if (static_cast<std::size_t>(piece.size()) >= kPieceBytes) send();
       });
       send();
+    } catch (const TTransferGone&) {
+      return;  // a stalled paste, or the program ending: nobody to send to
     } catch (const std::exception&) {
       // A failed encoding ends the transfer short: the pasting program
       // finds no PNG file in what it got and says so.
     }
-    QMetaObject::invokeMethod(
-        self, [this, id] { End(id); }, Qt::QueuedConnection);
-  });
+    outlet->Post([this, id] { End(id); });
+  }).detach();
   transfers_.emplace(id, std::move(streamed));
   stalled_.start();
   return true;

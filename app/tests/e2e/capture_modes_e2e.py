@@ -106,6 +106,30 @@ def not_written_keeps_the_old_file(d):
           "a temporary file was left: %s" % os.listdir(d.root))
 
 
+def unwritable_pictures_folder(d):
+    """No file can be made in the pictures folder: status 4, and the
+    system's reason on a line after the message."""
+    folder = "/sys"  # not even root may make a file there
+    try:
+        os.close(os.open(os.path.join(folder, "kapto-probe.png"),
+                         os.O_WRONLY | os.O_CREAT | os.O_EXCL))
+        raise Failure("a file could be made in %s" % folder)
+    except OSError as e:
+        reason = e.strerror
+    dirs = os.path.join(d.env["XDG_CONFIG_HOME"], "user-dirs.dirs")
+    with open(dirs, "w") as f:
+        f.write('XDG_PICTURES_DIR="%s"\n' % folder)
+    try:
+        status, out, err = kapto(d, "--desktop")
+    finally:
+        os.remove(dirs)
+    lines = err.splitlines()
+    check((status, out, len(lines)) == (4, b"", 2), "status %d, %r %r" % (status, out, err))
+    check(lines[0].startswith("kapto: Cannot create file %s/kapto-" % folder) and
+          lines[1].startswith("kapto: %s/kapto-" % folder) and
+          lines[1].endswith(".png: " + reason), "messages: %r" % err)
+
+
 def modes_equal_the_screen(d, screens):
     """--desktop, --all-screens, --screen, --region against the root image;
     `screens` maps names to (x, y, w, h), the first one primary."""
@@ -204,6 +228,7 @@ def test_x11_command_line(d):
     outputs(d)
     usage_and_failure_statuses(d)
     not_written_keeps_the_old_file(d)
+    unwritable_pictures_folder(d)
     pointer_shown(d)
     # The window in front is the backdrop, the only one.
     backdrop = d.search("--name", "^kapto-backdrop$")[0]

@@ -26,6 +26,10 @@ class TTestTranslator final : public QTranslator {
     if (text == "Cannot capture the window: no window is in front") return "Kein Fenster vorn";
     if (text == "The pointer cannot be shown: %1.") return "Zeiger nicht zeigbar: %1.";
     if (text == "the desktop portal does not offer it") return "vom Portal nicht angeboten";
+    if (text == "Cannot read the pointer: %1") return "Zeiger nicht lesbar: %1";
+    if (text == "X error %1") return "X-Fehler %1";
+    if (text == "The desktop's screenshot (%1x%2) does not cover the screen (%3x%4 at %5,%6)")
+      return "Bildschirm (%3x%4 bei %5,%6) nicht bedeckt vom Bildschirmfoto (%1x%2)";
     return {};
   }
   bool isEmpty() const override { return false; }
@@ -63,6 +67,12 @@ TEST_F(MessageTextsTest, TranslatesWithTheVaryingPartsInPlace) {
        "Zeiger nicht zeigbar: vom Portal nicht angeboten."},
       {"The pointer cannot be shown: the desktop portal does not offer it yet.",
        "Zeiger nicht zeigbar: the desktop portal does not offer it yet."},
+      // ... and so is a part that has a varying part of its own.
+      {"Cannot read the pointer: X error 17", "Zeiger nicht lesbar: X-Fehler 17"},
+      {"Cannot read the pointer: X error", "Zeiger nicht lesbar: X error"},
+      // More than two parts, each in its place.
+      {"The desktop's screenshot (800x600) does not cover the screen (1024x768 at 0,-20)",
+       "Bildschirm (1024x768 bei 0,-20) nicht bedeckt vom Bildschirmfoto (800x600)"},
       // Unknown texts, and known ones with more around them, stay English.
       {"Something else", "Something else"},
       {"Stream write error.", "Stream write error."},

@@ -54,6 +54,51 @@ TEST(ErrorReportText, AddsFullStopAfterCharactersSortingAfterIt) {
   for (const auto& c : cases) EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
 }
 
+// A message in the user's language may already end its sentence in its
+// own script: no second stop then.
+TEST(ErrorReportText, NoSecondStopAfterASentencesEndInAnyScript) {
+  const struct {
+    std::string message, shown;
+  } cases[] = {
+      // Latin
+      {"Ready?", "Ready?"},
+      {"Wait...", "Wait..."},
+      {"Fichier créé", "Fichier créé."},  // a last letter beyond ASCII
+      {"Say \"stop.\"", "Say \"stop.\""},
+      {"See [1.]", "See [1.]"},
+      {"See [1]", "See [1]."},
+      // Chinese and Japanese, full and half width
+      {"无法创建文件", "无法创建文件."},
+      {"无法创建文件。", "无法创建文件。"},
+      {"画面がありません！", "画面がありません！"},
+      {"本当に？", "本当に？"},
+      {"終了．", "終了．"},
+      {"終了｡", "終了｡"},
+      {"「終了。」", "「終了。」"},
+      {"「終了」", "「終了」."},
+      {"（完了。）", "（完了。）"},
+      // guillemets, and the German way round
+      {"Il n'y a pas d'écran « HDMI-1 »", "Il n'y a pas d'écran « HDMI-1 »"},
+      {"Экран «HDMI-1» не найден", "Экран «HDMI-1» не найден."},
+      {"Er sagte »Fertig.«", "Er sagte »Fertig.«"},
+      // ellipsis
+      {"Speichern…", "Speichern…"},
+      {"保存中……", "保存中……"},
+      // other scripts' stops
+      {"Готово!", "Готово!"},
+      {"هل تريد المتابعة؟", "هل تريد المتابعة؟"},
+      {"फ़ाइल नहीं बनी।", "फ़ाइल नहीं बनी।"},
+      // empty, and a trailing space (it sorts before ".")
+      {"", ""},
+      {"Stream write error ", "Stream write error "},
+      {"完了。 ", "完了。 "},
+      // each line on its own
+      {"无法创建文件 /r/x.bmp\n/r/x.bmp: 权限不够。",
+       "无法创建文件 /r/x.bmp.\n/r/x.bmp: 权限不够。"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorReportText(c.message), c.shown) << c.message;
+}
+
 TEST(IntegerText, ReadsWhatIntToStrWritesAndNothingElse) {
   for (int value : {0, 1, -1, 369, -250, INT_MAX, INT_MIN})
     EXPECT_EQ(StrToInt(IntToStr(value)), value);

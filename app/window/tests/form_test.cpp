@@ -114,6 +114,35 @@ TEST_F(ShellTest, RestoreShowsAHiddenWindow) {
   EXPECT_TRUE(form.isVisible());
 }
 
+// While a delayed capture counts down on the window's timer, a capture from
+// the tray, the menu or the tool bar, and a second start's request to show
+// the window, are refused in the status bar, never run inside it; the first
+// capture completes.
+TEST_F(ShellTest, ADelayedCaptureRefusesTheNextAndCompletes) {
+  const QString refused = QString::fromUtf8(kCaptureUnderWay);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Find("Delay1s")->trigger();
+  Find("GetDesktop1")->trigger();
+  EXPECT_FALSE(form.isVisible());
+  for (const char* second : {"GetWindow1", "GetAllScreens1", "DeskTop1", "ToolButton10"}) {
+    form.statusBar()->clearMessage();
+    Find(second)->trigger();
+    EXPECT_EQ(form.statusBar()->currentMessage(), refused) << second;
+  }
+  form.statusBar()->clearMessage();
+  form.Restore1Click();  // a second start of the program asks this
+  EXPECT_EQ(form.statusBar()->currentMessage(), refused);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.Picture().PicturePresent);
+
+  QTRY_VERIFY(form.Picture().PicturePresent);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(windows.sleeps, std::vector<unsigned>{2500});
+  EXPECT_EQ(form.statusBar()->currentMessage(), refused);
+  EXPECT_TRUE(form.reports.empty());
+}
+
 TEST_F(ShellTest, ZoomButtonsFollowTheZoomLevel) {
   QAction* zoomIn = Find("ToolButton6");
   QAction* zoomOut = Find("ToolButton7");
