@@ -1,30 +1,24 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's capture modes from the command line on a
 private headless sway desktop (wayland_session.py) with two outputs.
-
-    capture_modes_wayland_e2e.py --kapto PATH
 
 One session: the outputs first at the same scale (also the window's Get
 All Screens, from the tray's pop-up), then the second at scale 2. Pictures
 are compared with grim's, output by output.
 """
 
-import argparse
 import os
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wayland_session import OUTPUT, SIZE, WaylandSession, Failure, make_pattern, wait_for  # noqa: E402,E501
+import pytest
+
+from waiting import check, wait_for
+from wayland_session import OUTPUT, SIZE, make_pattern
+
+pytestmark = [pytest.mark.wayland, pytest.mark.time_limit(300)]
 
 SECOND = "HEADLESS-2"
 SECOND_SIZE = (640, 480)  # logical pixels
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Run:
@@ -125,24 +119,12 @@ def mixed_scales(s, run):
     check(below == bytes(len(below)), "below the smaller output is not black")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    args = parser.parse_args()
-    with WaylandSession() as s:
-        s.grim_output = lambda name: grim_output(s, name)
-        try:
-            s.command("create_output")
-            second_output(s, 1)
-            run = Run(s, args.kapto)
-            same_scale(s, run)
-            second_output(s, 2)
-            mixed_scales(s, run)
-        except Failure:
-            sys.stderr.write(s.logs())
-            raise
-    print("passed: capture modes on sway")
-
-
-if __name__ == "__main__":
-    main()
+def test_capture_modes(sway, kapto):
+    s = sway()
+    s.grim_output = lambda name: grim_output(s, name)
+    s.command("create_output")
+    second_output(s, 1)
+    run = Run(s, kapto)
+    same_scale(s, run)
+    second_output(s, 2)
+    mixed_scales(s, run)

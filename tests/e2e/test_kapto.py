@@ -1,23 +1,17 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the kapto binary on a private X desktop.
 
-    kapto_e2e.py --kapto PATH TEST [--shots DIR]
-
-Tests, labels and the screenshot directory are set up by CMake (ctest -L e2e).
-
-Each TEST starts its own Xvfb, openbox, trayer and kapto (see harness.py).
+Each test starts its own Xvfb, openbox, trayer and kapto (see harness.py);
+test_screenshots writes the README's pictures to --shots.
 """
 
-import argparse
 import os
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import HERE, SCREEN, Desktop, Failure, wait_for, wait_stable  # noqa: E402
-from desktop_base import where_shown  # noqa: E402
+from harness import HERE, SCREEN, Failure, wait_for, wait_stable
+from waiting import check
+from desktop_base import where_shown
 
 FORM = (369, 123, 483, 340)
 TOOLBAR_ICON_Y = 32  # the tool bar's icons, below the menu bar, in client pixels
@@ -27,11 +21,6 @@ BUTTON_X = {"Open": 20, "Save": 50, "Print": 92, "Copy": 129, "ZoomIn": 166,
             "ZoomOut": 195, "ResetZoom": 224, "Desktop": 261, "Window": 290}
 # The distribution's Python, which has python3-gi for the D-Bus helpers.
 SYSTEM_PYTHON = "/usr/bin/python3"
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def click_button(d, name, button=1):
@@ -303,9 +292,10 @@ def test_close_button_ends_program(d):
     check(d.wait_exit() == 0, "kapto ended badly")
 
 
-def test_without_tray(d):
+def test_without_tray(xvfb):
     """A desktop without a notification area: no message box, the status bar
     says it; minimise then minimises."""
+    d = xvfb(tray=False)
     d.xdotool("mousemove", 2, 2)  # no tool button under the mouse to hint over it
     d.start_kapto()
     bar = status_bar(d, d.main)
@@ -316,9 +306,10 @@ def test_without_tray(d):
     check(d.in_client_list(d.main), "the minimised window left the taskbar")
 
 
-def test_tray_error_where_the_area_takes_no_icon(d):
+def test_tray_error_where_the_area_takes_no_icon(xvfb):
     """A notification area that takes no icon (a watcher without a host):
     the error reaches the report."""
+    d = xvfb(tray=False)
     start_session_bus(d)
     start_tray_watcher(d, host=False)
     d.start_kapto(wait=False)
@@ -328,10 +319,11 @@ def test_tray_error_where_the_area_takes_no_icon(d):
     wait_for("the report closed", lambda: report[0] not in d.windows_titled("^Kapto$"))
 
 
-def test_status_notifier_activation_restores(d):
+def test_status_notifier_activation_restores(xvfb):
     """With a StatusNotifierItem host, which sends no double clicks, one
     activation restores the window at its bounds, and so does Restore in
     the item's menu."""
+    d = xvfb(tray=False)
     start_session_bus(d)
     watcher = start_tray_watcher(d)
     start_at_form(d)
@@ -354,9 +346,10 @@ def test_status_notifier_activation_restores(d):
         wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
 
 
-def test_placement_without_window_manager(d):
+def test_placement_without_window_manager(xvfb):
     """No window manager: the window opens at the form's bounds, and a move
     and resize made by another client is what is stored at exit."""
+    d = xvfb(tray=False, wm=False)
     d.start_kapto()
     wait_for("the form's bounds", lambda: d.outer(d.main) == FORM, timeout=10)
     d.xdotool("windowmove", d.main, 40, 60)
@@ -474,10 +467,10 @@ def picture_origin(d, picture):
     return (x + at[0], y + at[1]) if at else None
 
 
-def test_screenshots(d, shots=None):
+def test_screenshots(d, programs):
     """Pictures for the README: a capture, the File menu's Export submenu,
     the Save drop-down and the about box."""
-    shots = shots or os.getcwd()
+    shots = programs.shots or os.getcwd()
     os.makedirs(shots, exist_ok=True)
     start_at_form(d)
     d.xdotool("windowmove", d.main, 120, 80)
@@ -490,7 +483,7 @@ def test_screenshots(d, shots=None):
     x, y, w, h = d.outer(d.main)
 
     def shot(name, crop):
-        # The picture once two screenshots in a row agree: drawing has ended.
+        # The picture once the screen has settled: drawing has ended.
         full = [None]
 
         def region():
@@ -520,34 +513,34 @@ def test_screenshots(d, shots=None):
           "a screenshot is empty")
 
 
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-# The desktop each test needs, when not Xvfb with openbox and trayer.
-DESKTOPS = {
-    "without_tray": dict(tray=False),
-    "tray_error_where_the_area_takes_no_icon": dict(tray=False),
-    "status_notifier_activation_restores": dict(tray=False),
-    "placement_without_window_manager": dict(tray=False, wm=False),
-}
+def drag(d, x, y, dx, dy):
+    d.move_pointer(x, y)
+    d.xdotool("mousedown", 1)
+    d.xdotool("mousemove", "--sync", x + dx // 2, y + dy // 2)
+    d.xdotool("mousemove", "--sync", x + dx, y + dy)
+    d.xdotool("mouseup", 1)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    parser.add_argument("--shots", help="where test screenshots writes its pictures")
-    args = parser.parse_args()
-    with Desktop(args.kapto, **DESKTOPS.get(args.test, {})) as d:
-        try:
-            if args.test == "screenshots":
-                test_screenshots(d, args.shots)
-            else:
-                TESTS[args.test](d)
-        except Failure:
-            d.screenshot(os.path.join(os.getcwd(), "e2e-%s-failure.png" % args.test))
-            sys.stderr.write(d.logs())
-            raise
-    print("passed:", args.test)
+def test_zoomed_drag_says_why(d):
+    """A drag on a zoomed picture selects nothing (selections are made at
+    natural size only), and the status bar says so."""
+    d.start_kapto()
+    focus_main(d)
+    click_button(d, "Desktop")
+    capture_finished(d)
+    focus_main(d)
+    before = wait_stable("the picture drawn", lambda: client_pixels(d))
+    click_button(d, "ZoomIn")
+    wait_for("the picture zoomed", lambda: client_pixels(d) != before)
+    x, y = d.client_origin(d.main)
+    bar = status_bar(d, d.main)
+    d.move_pointer(x + 150, y + 150)
+    wait_for("the status bar cleared", lambda: not d.ink_columns(None, bar))
+    w, h = d.client_size(d.main)
 
-
-if __name__ == "__main__":
-    main()
+    def above_status_bar():
+        return d.grab((x, y, w, h - 24))
+    shown = wait_stable("the zoomed picture drawn", above_status_bar)
+    drag(d, x + 150, y + 150, 80, 60)
+    wait_for("the status bar saying why", lambda: d.ink_columns(None, bar), timeout=10)
+    check(above_status_bar() == shown, "the drag drew on the zoomed picture")

@@ -224,16 +224,6 @@ class KdeDesktop(DesktopBase):
         self.steady_screen(os.path.join(self.root, "started.png"))  # drawn
         return process
 
-    # --- end --------------------------------------------------------------
-
-    def _report_failure(self):
-        if os.path.exists(os.path.join(self.root, "kwin.log")):
-            try:
-                self.screenshot(os.path.join(os.getcwd(), "kde-e2e-failure.png"))
-            except Exception:  # noqa: BLE001 - the report goes on without it
-                pass
-            sys.stderr.write(self.logs())
-
 
 def _capture_workspace(out):
     """CaptureWorkspace into a PNG file (run by the authorised interpreter)."""

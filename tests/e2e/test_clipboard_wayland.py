@@ -1,28 +1,26 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the copied picture after Kapto's window has closed,
 of one Kapto per desktop, of a copy made while a selection is shown and of
 a large picture's paste, on a private headless sway desktop (see
 wayland_session.py).
 
-    clipboard_wayland_e2e.py --kapto PATH --plain-window PATH --pointer PATH TEST
-
---pointer is the virtual pointer (wl_pointer.c) that drags a selection.
+The virtual pointer (wl_pointer.c) drags a selection.
 """
 
-import argparse
 import os
 import signal
 import subprocess
-import sys
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kapto_wayland_e2e import FLOAT_KAPTO, Run, check  # noqa: E402
-from desktop_base import processes_of, where_shown  # noqa: E402
-from wayland_session import OUTPUT, Failure, WaylandSession, wait_for  # noqa: E402
-from waiting import wait_stable  # noqa: E402
+import pytest
+
+from desktop_base import processes_of, where_shown
+from test_wayland import FLOAT_KAPTO, Run
+from waiting import check, wait_for, wait_stable
+from wayland_session import OUTPUT
+
+pytestmark = [pytest.mark.wayland, pytest.mark.group("clipboard")]
 
 # A 4K output at scale 2: its pictures are 7680x4320 device pixels, of
 # which the PNG file of noise takes long enough to make (a 4K one was made
@@ -38,7 +36,7 @@ def ended(process, timeout=10):
         return False
 
 
-def test_outlives_the_window(r):
+def test_outlives_the_window(sway, programs):
     """A second start shows the first window. Closing the window leaves no
     window and no tray item, and the process serves exactly the copied
     picture until another program copies. A new start meanwhile takes the
@@ -46,6 +44,7 @@ def test_outlives_the_window(r):
     clipboard before), and the serving one ends; until then the picture
     stays where it is. A command cannot put a capture on the clipboard
     here, and says so."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     r.start_kapto()
     first = r.kapto
     # A second start shows the first window, with the focus, and ends.
@@ -104,12 +103,13 @@ def to_the_clipboard(r, *args):
     wait_for("one kapto serving", lambda: len(kapto_pids(r)) == 1, timeout=10)
 
 
-def test_command_line_capture_to_the_clipboard(r):
+def test_command_line_capture_to_the_clipboard(sway, programs):
     """kapto --desktop --clipboard (and the other modes) returns at once with
     status 0; the clipboard then holds exactly the screen's pixels, as PNG,
     as BMP and with Kapto's marker, served from the background (also after a
     paste whose reader left early) until another program copies; the
     serving process then ends. It ends too when the session ends."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     screen = r.s.grim()
     to_the_clipboard(r, "--desktop")
     types = r.s.run(["wl-paste", "--list-types"]).split()
@@ -154,11 +154,12 @@ def kapto_views(r):
     return [v for v, _ in r.s.views() if v.get("name") == "Kapto"]
 
 
-def test_one_kapto_per_desktop(r):
+def test_one_kapto_per_desktop(sway, programs):
     """A second start brings the first window back from where the desktop
     hid it (sway's scratchpad), with the focus, and ends with status 0. A
     killed Kapto's lock and socket hold up neither the next start nor the
     one after it, which again only shows the window."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     r.start_kapto()
     first = r.kapto
 
@@ -204,10 +205,11 @@ def picture_origin(r, picture):
     return (x + at[0], y + at[1]) if at else None
 
 
-def test_copy_without_the_outline(r):
+def test_copy_without_the_outline(sway, programs):
     """Copy while a selection is shown: the clipboard gets the picture's own
     pixels; the outline, the pixels below it inverted, stays on the
     screen."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO, pointer=programs.pointer))
     r.start_kapto()
     r.capture("Get Desktop")
     # A desktop capture equals the backdrop (capture_desktop_and_copy), but
@@ -328,11 +330,15 @@ class Copies:
             self.count += line.strip() == b"offer"
 
 
-def test_window_goes_on_while_served(r):
+# Its rounds of an 8K picture's paste took over two minutes on a busy machine.
+@pytest.mark.time_limit(480)
+def test_window_goes_on_while_served(sway, programs):
     """An 8K picture of noise pasted: the window opens a menu while the PNG
     file is still being made (before the paste's first byte), and the paste
     brings the whole picture. A window that makes the file itself, with
     the menu waiting, fails."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO, size=BIG, scale=BIG_SCALE, pattern=noise,
+                              pointer=programs.pointer))
     r.start_kapto()
     r.capture("Get Desktop")
     picture = r.copy_picture()  # the first paste keeps its PNG file: copied again below
@@ -396,34 +402,4 @@ def test_window_goes_on_while_served(r):
                                                        (menu - first) * 1000))
     # The menu came after the PNG file every round, from a window that
     # waited for its events: too slow a machine to tell anything here.
-    print("skipped: the menu was drawn after the PNG file was made, %d times" % (attempt + 1))
-    sys.exit(77)
-
-
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("--plain-window", required=True)
-    parser.add_argument("--pointer", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    session = dict(sway_config=FLOAT_KAPTO)
-    if args.test == "copy_without_the_outline":
-        session.update(pointer=args.pointer)
-    if args.test == "window_goes_on_while_served":
-        session.update(size=BIG, scale=BIG_SCALE, pattern=noise, pointer=args.pointer)
-    with WaylandSession(**session) as s:
-        try:
-            TESTS[args.test](Run(args, s))
-        except Failure:
-            s.grim(os.path.join(os.getcwd(), "clipboard-wayland-%s-failure.png" % args.test))
-            sys.stderr.write(s.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()
+    pytest.skip("the menu was drawn after the PNG file was made, %d times" % (attempt + 1))

@@ -23,7 +23,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import time
 
 from gi.repository import Gio, GLib
@@ -361,11 +360,3 @@ class GnomeDesktop(DesktopBase):
             except OSError:
                 pass
         return pids
-
-    def _report_failure(self):
-        if self.bus is not None:
-            try:  # what the screen showed, and what the programs said
-                self.screenshot(os.path.join(os.getcwd(), "gnome-e2e-failure.png"))
-            except Exception:  # noqa: BLE001 - the report goes on without it
-                pass
-            sys.stderr.write(self.logs())

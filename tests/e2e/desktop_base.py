@@ -14,9 +14,11 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
+import time
 
-from waiting import wait_for
+from waiting import QUIET, Failure
 
 
 def processes_of(binary, variable):
@@ -104,15 +106,22 @@ class DesktopBase:
         self._stop_processes()
         self._remove_root()
 
-    def _report_failure(self):
-        """What a desktop keeps of a test that failed inside `with`."""
+    def report_failure(self, name):
+        """What a desktop keeps of a failed test: its screen, saved to the
+        working folder as NAME-failure.png, and its programs' logs, written
+        to standard error."""
+        try:
+            self.screenshot(os.path.join(os.getcwd(), "%s-failure.png" % name))
+        except Exception:  # noqa: BLE001 - the report goes on without it
+            pass
+        sys.stderr.write(self.logs())
 
     def __enter__(self):
         return self
 
     def __exit__(self, kind, value, trace):
         if kind is not None:
-            self._report_failure()
+            self.report_failure(type(self).__name__)
         self.close()
 
     # --- the screen -----------------------------------------------------------
@@ -142,16 +151,25 @@ class DesktopBase:
         return subprocess.run(argv + ["-depth", "8", "rgb:-"], capture_output=True,
                               check=True).stdout
 
-    def steady_screen(self, path):
-        """A screenshot (self.screenshot(path)) once two in a row agree:
-        drawing has ended, menus have gone."""
-        last = [self.screenshot(path + ".0.png")]
+    def steady_screen(self, path, quiet=QUIET):
+        """A screenshot (self.screenshot(path)) once the screen has stayed
+        the same for `quiet` seconds: drawing has ended, menus have gone."""
+        last = self.screenshot(path + ".0.png")
+        since = time.monotonic()
+        end = since + 60
 
         def settled():
+            nonlocal since
+            begun = time.monotonic()
             now = self.screenshot(path)
-            same = self.same_pictures(last[0], now)
-            os.replace(now, last[0])
-            return same
-        wait_for("a steady screen", settled)
-        os.replace(last[0], path)
+            if not self.same_pictures(last, now):
+                os.replace(now, last)
+                since = time.monotonic()
+                return False
+            return begun - since >= quiet
+        while not settled():
+            if time.monotonic() > end:
+                raise Failure("timed out waiting for a steady screen")
+            time.sleep(0.1)
+        os.replace(last, path)
         return path

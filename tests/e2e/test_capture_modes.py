@@ -1,31 +1,24 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's capture modes from the command line on X11.
 
-    capture_modes_e2e.py --kapto PATH TEST
-
-TEST is one of the names in TESTS. Each starts one private X desktop
+Each test starts one private X desktop
 (harness.py: Xvfb with openbox, or without a window manager; or Xorg with
 its dummy driver split into two monitors) and runs every case that fits it
 there. Pictures are compared with the X server's own root image.
 """
 
-import argparse
 import os
 import resource
 import signal
 import subprocess
-import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN, Desktop, Failure, TwoMonitors, wait_for  # noqa: E402
+import pytest
 
+from harness import SCREEN, wait_for
+from waiting import check
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+pytestmark = [pytest.mark.group("capture_modes"), pytest.mark.time_limit(300)]
 
 
 def kapto(d, *args, limit_file_size=None, **kwargs):
@@ -196,8 +189,9 @@ def list_screens(d, expected):
     check(lines == expected, "--list-screens says %s, not %s" % (lines, expected))
 
 
-def test_x11_command_line(d):
+def test_x11_command_line(xvfb):
     """Xvfb with openbox and a backdrop: every mode, output and status."""
+    d = xvfb(tray=False)
     name = succeeds(d, "--list-screens").decode().split()[0]
     list_screens(d, ["%s %dx%d+0+0 scale 1 primary" % ((name,) + SCREEN)])
     modes_equal_the_screen(d, {name: (0, 0) + SCREEN})
@@ -217,11 +211,12 @@ def test_x11_command_line(d):
     delay_waits(d, backdrop)
 
 
-def test_x11_without_window_manager(d):
+def test_x11_without_window_manager(xvfb):
     """Bare Xvfb: the desktop still equals the screen; the window in front is
     the one keys go to, under the pointer (the focus is PointerRoot): the
     backdrop, which covers the screen. (Nothing in front: see
     kapto_x11_edges_e2e.py.)"""
+    d = xvfb(tray=False, wm=False)
     modes_equal_the_screen(d, {succeeds(d, "--list-screens").decode().split()[0]:
                                (0, 0) + SCREEN})
     d.move_pointer(SCREEN[0] // 2, SCREEN[1] // 2)
@@ -253,9 +248,10 @@ def capture_from_menu(d, *keys):
     return path
 
 
-def test_x11_window_items(d):
+def test_x11_window_items(xvfb):
     """The window's All Screens and Screen items give the screen; the Delay
     setting is kept and the picture is taken after it."""
+    d = xvfb(tray=False)
     d.start_kapto()
     x, y, w, h = d.outer(d.main)
     left_of_window = (0, 0, x, SCREEN[1])  # the screen there stays as it is
@@ -292,37 +288,9 @@ def test_x11_window_items(d):
     check(rgb(d, path, left_of_window) == changed, "the picture was taken before the change")
 
 
-def test_x11_two_monitors(d):
+def test_x11_two_monitors(two_monitors):
     """Two monitors on one X screen: each by name, all, the primary."""
+    d = two_monitors(tray=False, wm=False)
     list_screens(d, ["LEFT 800x600+0+0 scale 1 primary", "RIGHT 800x600+800+0 scale 1"])
     check(d.grab((0, 0, 800, 600)) != d.grab((800, 0, 800, 600)), "the halves look alike")
     modes_equal_the_screen(d, {"LEFT": (0, 0, 800, 600), "RIGHT": (800, 0, 800, 600)})
-
-
-TESTS = {
-    "x11_command_line": (test_x11_command_line, Desktop, dict(tray=False)),
-    "x11_without_window_manager": (test_x11_without_window_manager, Desktop,
-                                   dict(tray=False, wm=False)),
-    "x11_two_monitors": (test_x11_two_monitors, TwoMonitors, dict(tray=False, wm=False)),
-    "x11_window_items": (test_x11_window_items, Desktop, dict(tray=False)),
-}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    test, desktop, options = TESTS[args.test]
-    with desktop(args.kapto, **options) as d:
-        try:
-            test(d)
-        except Failure:
-            d.screenshot(os.path.join(os.getcwd(), "e2e-%s-failure.png" % args.test))
-            sys.stderr.write(d.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()

@@ -31,9 +31,6 @@ from waiting import Failure, wait_for, wait_stable  # noqa: F401 (the tests take
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
 TWO_MONITORS_CONF = os.path.join(HERE, "two_monitors_xorg.conf")
-# The exit status of a test that cannot run here; ctest counts it as
-# skipped (SKIP_RETURN_CODE).
-SKIP = 77
 
 
 class _XImage(ctypes.Structure):
@@ -97,10 +94,11 @@ class _ScreenReader:
 
 
 class Desktop(DesktopBase):
-    def __init__(self, kapto, tray=True, backdrop=True, depth=24, wm=True):
+    def __init__(self, kapto, tray=True, backdrop=True, depth=24, wm=True, screen=SCREEN):
         super().__init__("kapto-e2e-")
         self.kapto_binary = kapto
         self.depth = depth
+        self.screen = screen
         self.kapto = None
         self._reader = None
         self.env = self._private_environment()
@@ -148,7 +146,7 @@ class Desktop(DesktopBase):
         return env
 
     def _start_x(self):
-        self._start_display_server(["Xvfb", "-screen", "0", "%dx%dx%d" % (SCREEN + (self.depth,)),
+        self._start_display_server(["Xvfb", "-screen", "0", "%dx%dx%d" % (self.screen + (self.depth,)),
                                     "-nolisten", "tcp", "-noreset"], seconds=30)
 
     def _start_display_server(self, argv, seconds):
@@ -174,7 +172,7 @@ class Desktop(DesktopBase):
 
     def _start_backdrop(self):
         """A known picture over the whole screen, from a client that stays."""
-        self._start(["xlogo", "-geometry", "%dx%d+0+0" % SCREEN, "-title", "kapto-backdrop",
+        self._start(["xlogo", "-geometry", "%dx%d+0+0" % self.screen, "-title", "kapto-backdrop",
                      "-render", "-fg", "#1d3f8f", "-bg", "#f4c430"])
         window = [self._wait_mapped("the backdrop", "--name", "^kapto-backdrop$")]
         # Undecorated at the top-left corner (openbox may keep a 1-pixel border).

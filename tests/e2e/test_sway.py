@@ -1,22 +1,20 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of what a capture does to kapto's own window on a
 private headless sway desktop: where the window comes back, and a desktop
 it cannot capture at all.
 
-    sway_e2e.py --kapto PATH --plain-window PATH TEST
-
-Each TEST starts its own sway session (see wayland_session.py).
+Each test starts its own sway session (see wayland_session.py).
 """
 
-import argparse
 import os
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kapto_wayland_e2e import FLOAT_KAPTO, Run, check, x_windows  # noqa: E402
-from wayland_session import Failure, WaylandSession, wait_for  # noqa: E402
+import pytest
+
+from test_wayland import FLOAT_KAPTO, Run, x_windows
+from waiting import check, wait_for
+
+pytestmark = [pytest.mark.wayland, pytest.mark.group("sway")]
 
 PLACE = (420, 300)  # away from the centre, where sway puts a window mapped anew
 
@@ -26,9 +24,10 @@ def place(r):
     return r.s.frame(r.main_view())[:2]
 
 
-def test_capture_keeps_the_place(r):
+def test_capture_keeps_the_place(sway, programs):
     """A floating window moved by the user comes back where it was after a
     desktop and a window capture, not re-centred."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     r.start_plain_window((40, 50))
     r.start_kapto()
     r.s.command("[app_id=kapto] move position %d %d" % PLACE)
@@ -69,11 +68,12 @@ def bare_bus(s):
     return bus.stdout.readline().decode().strip()
 
 
-def test_no_capture_path_is_said_without_hiding(r):
+def test_no_capture_path_is_said_without_hiding(sway, programs):
     """Qt on Xwayland, whose own Wayland connection reaches no compositor,
     and a session bus with no portal or KWin: no capture path, known since
     start-up. Capture > DeskTop says so at once, and the window never
     leaves the screen."""
+    r = Run(programs, sway(xwayland=True, tray=False))
     x = {"DISPLAY": r.s.xwayland_display}
     r.kapto = r.s.start([r.args.kapto], env=dict(
         x, QT_QPA_PLATFORM="xcb", WAYLAND_DISPLAY=os.path.join(r.s.root, "no-compositor"),
@@ -104,28 +104,3 @@ def map_state(r, x, window):
         if "Map State:" in line:
             return line.split(":", 1)[1].strip()
     return None
-
-
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-SESSION = {"capture_keeps_the_place": dict(sway_config=FLOAT_KAPTO),
-           "no_capture_path_is_said_without_hiding": dict(xwayland=True, tray=False)}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("--plain-window", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    with WaylandSession(**SESSION[args.test]) as s:
-        try:
-            TESTS[args.test](Run(args, s))
-        except Failure:
-            s.grim(os.path.join(os.getcwd(), "sway-e2e-%s-failure.png" % args.test))
-            sys.stderr.write(s.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()

@@ -1,22 +1,21 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Kapto as a screen reader meets it: read over the accessibility bus
 (AT-SPI) of a private desktop, in English and in a translation.
 
-    accessibility_e2e.py --kapto PATH TEST
-
-Each TEST starts its own Xvfb, openbox and trayer (harness.py), a private
+Each test starts its own Xvfb, openbox and trayer (harness.py), a private
 session bus with the accessibility bus on it, and kapto.
 """
 
-import argparse
 import json
 import os
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import HERE, Desktop, Failure, wait_for  # noqa: E402
+import pytest
+
+from harness import HERE, wait_for
+from waiting import check
+
+pytestmark = [pytest.mark.accessibility, pytest.mark.group("accessibility")]
 
 # The distribution's Python, which has python3-pyatspi.
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -39,11 +38,6 @@ DESCRIBED_ITEMS_DE = [("Datei", "Dateibefehle"), ("Beenden", "Beendet das Progra
 # What a screen reader treats as a control the user can act on.
 CONTROL_ROLES = {"push button", "toggle button", "check box", "menu item", "menu",
                  "check menu item", "radio menu item", "combo box"}
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def start_accessibility_bus(d):
@@ -195,25 +189,3 @@ def test_german_and_unknown_language(d):
           "with an unknown language the menu bar reads %r" % menu_bar(nodes))
     check(tool_buttons(nodes) == TOOL_BUTTONS,
           "with an unknown language the tool buttons read %r" % tool_buttons(nodes))
-
-
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    with Desktop(args.kapto) as d:
-        try:
-            TESTS[args.test](d)
-        except Failure:
-            d.screenshot(os.path.join(os.getcwd(), "accessibility-%s-failure.png" % args.test))
-            sys.stderr.write(d.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()

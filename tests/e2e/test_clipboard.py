@@ -1,28 +1,26 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the copied picture and of one Kapto per desktop, on a
 private X desktop (see harness.py).
 
-    clipboard_e2e.py --kapto PATH --tool PATH TEST
-
---tool is kapto_clipboard_tool (clipboard_tool.c): a clipboard manager
-that answers SAVE_TARGETS, and a paste that says when the answer starts.
+clipboard_tool (clipboard_tool.c) is a clipboard manager that answers
+SAVE_TARGETS, and a paste that says when the answer starts.
 """
 
-import argparse
 import os
 import signal
 import subprocess
-import sys
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness  # noqa: E402
-from harness import Desktop, Failure, wait_for, wait_stable  # noqa: E402
-from desktop_base import processes_of  # noqa: E402
-from kapto_e2e import (capture_finished, check, click_button, focus_main,  # noqa: E402
-                       minimise_to_tray, picture_origin, start_at_form)
+import pytest
+
+from harness import wait_for, wait_stable
+from desktop_base import processes_of
+from test_kapto import (capture_finished, click_button, focus_main, minimise_to_tray,
+                        picture_origin, start_at_form)
+from waiting import check
+
+pytestmark = pytest.mark.group("clipboard")
 
 PNG = b"\x89PNG\r\n\x1a\n"
 
@@ -109,7 +107,7 @@ def ended(process, timeout=10):
 
 # --- the tests -----------------------------------------------------------------
 
-def test_outlives_the_window(d, tool):
+def test_outlives_the_window(d):
     """No clipboard manager: after File > Exit the window and the tray icon
     are gone, the process stays and serves exactly the copied picture (PNG
     and BMP) until another program copies; then it ends."""
@@ -142,7 +140,7 @@ def kapto_pids(d):
     return processes_of(d.kapto_binary, "DISPLAY=%s" % d.env["DISPLAY"])
 
 
-def test_command_line_capture_to_the_clipboard(d, tool):
+def test_command_line_capture_to_the_clipboard(d):
     """kapto --desktop --clipboard returns at once with status 0, and the
     clipboard holds the screen, served from the background until another
     program copies. A capture that fails says so in its status and leaves
@@ -170,7 +168,7 @@ def test_command_line_capture_to_the_clipboard(d, tool):
     wait_for("no kapto left", lambda: not kapto_pids(d), timeout=10)
 
 
-def test_new_start_takes_the_served_picture_over(d, tool):
+def test_new_start_takes_the_served_picture_over(d):
     """A new start while a Kapto serves its picture after exit: the new one
     comes up and serves the picture from then on; the old one ends."""
     d.start_kapto()
@@ -187,10 +185,10 @@ def test_new_start_takes_the_served_picture_over(d, tool):
     check(d.kapto.poll() is None, "the new kapto ended")
 
 
-def test_handed_to_the_manager(d, tool):
+def test_handed_to_the_manager(d, clipboard_tool):
     """With a clipboard manager: File > Exit hands the picture over and the
     process ends; the manager then serves exactly the copied picture."""
-    manager = Tool(d, tool, "manager")
+    manager = Tool(d, clipboard_tool, "manager")
     manager.wait("ready")
     d.start_kapto()
     copied = capture_and_copy(d)
@@ -203,7 +201,7 @@ def test_handed_to_the_manager(d, tool):
     check(same_picture(d, copied, kept), "the manager holds another picture")
 
 
-def test_one_kapto_per_desktop(d, tool):
+def test_one_kapto_per_desktop(d):
     """A second start shows the first window (from the tray too) and ends;
     a killed Kapto's lock and socket do not hold up the next start."""
     d.start_kapto()
@@ -231,7 +229,7 @@ def test_one_kapto_per_desktop(d, tool):
     check(time.monotonic() - started < 8, "the start after a killed Kapto waited")
 
 
-def test_copy_without_the_outline(d, tool):
+def test_copy_without_the_outline(d):
     """Copy while a selection is shown: the clipboard gets the picture's own
     pixels; the outline stays on the screen."""
     start_at_form(d)
@@ -252,10 +250,12 @@ def test_copy_without_the_outline(d, tool):
     check(d.grab(edge) != d.pixels(picture, (40, 30, 160, 1)), "the outline went with the copy")
 
 
-def test_window_goes_on_while_served(d, tool):
+def test_window_goes_on_while_served(xvfb, clipboard_tool):
     """A 4K picture pasted: the window opens a menu while the PNG is still
     being made and sent (before the paste's last byte arrives), and the
     paste brings the whole picture."""
+    d = xvfb(backdrop=False, screen=(3840, 2160))
+    noise_backdrop(d)
     d.start_kapto()
     picture = capture_and_copy(d)
     check(d.run(["identify", "-format", "%wx%h", picture]).strip() == "3840x2160",
@@ -272,7 +272,7 @@ def test_window_goes_on_while_served(d, tool):
         copy_again(d)  # the window has the focus
         out = os.path.join(d.root, "paste-%d.png" % attempt)
         drawn = wait_stable("the window drawn", lambda: view_pixels(d))
-        paste = Tool(d, tool, "paste", "image/png", out)
+        paste = Tool(d, clipboard_tool, "paste", "image/png", out)
         paste.wait("asked")
         d.key("alt+f")
         wait_for("the File menu drawn", lambda: view_pixels(d) != drawn, timeout=60,
@@ -291,9 +291,8 @@ def test_window_goes_on_while_served(d, tool):
     # by the encoder looks the same as a free one whose encoder simply beats
     # this machine's repaint, so nothing can be told apart here: say so
     # rather than fail.
-    print("skipped: the PNG was made before the menu could be drawn, %d times;"
-          " the encoder is quicker than a repaint on this machine" % (attempt + 1))
-    sys.exit(77)
+    pytest.skip("the PNG was made before the menu could be drawn, %d times; the encoder is"
+                " quicker than a repaint on this machine" % (attempt + 1))
 
 
 def view_pixels(d):
@@ -315,41 +314,13 @@ def copy_again(d):
     wait_for("the new copy", lambda: stamp() not in (before, b""))
 
 
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-
-
 def noise_backdrop(d):
     """A screen of noise, shown by a client that stays: slow to compress."""
     noise = os.path.join(d.root, "noise.ppm")
     with open(noise, "wb") as f:
-        f.write(b"P6 %d %d 255\n" % harness.SCREEN)
-        f.write(os.urandom(harness.SCREEN[0] * harness.SCREEN[1] * 3))
+        f.write(b"P6 %d %d 255\n" % d.screen)
+        f.write(os.urandom(d.screen[0] * d.screen[1] * 3))
     picture = os.path.join(d.root, "noise.xwd")
     d.run(["convert", noise, picture])
     d._start(["xwud", "-in", picture, "-geometry", "+0+0", "-noclick"])
     wait_for("the noise shown", lambda: d.search("--name", "xwud"))
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("--tool", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    big = args.test == "window_goes_on_while_served"
-    if big:
-        harness.SCREEN = (3840, 2160)
-    with Desktop(args.kapto, backdrop=not big) as d:
-        try:
-            if big:
-                noise_backdrop(d)
-            TESTS[args.test](d, args.tool)
-        except Failure:
-            d.screenshot(os.path.join(os.getcwd(), "e2e-clipboard-%s-failure.png" % args.test))
-            sys.stderr.write(d.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()

@@ -1,33 +1,23 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""End-to-end tests of the region selection on real desktops: through a
-driver that shows it over a known picture (kapto_region_driver), on Xvfb
-with and without a window manager and on headless sway at scale 1 and 2;
-and through `kapto --region`, on Xvfb, on two monitors of one Xorg screen,
-on sway at scale 2, on two sway outputs of scales 1 and 2, and on headless
-GNOME Shell and KWin.
+"""The region selection on real desktops, for the end-to-end tests: a desk
+per kind of desktop (Xvfb, two monitors of one Xorg screen, headless sway,
+GNOME Shell and KWin) that starts a program there, waits for its overlay,
+drags, types and reads the screen back; the cases of the region driver
+(kapto_region_driver, which shows the selection over a known picture) and
+of `kapto --region`. The tests are test_region.py (X11),
+test_region_wayland.py (sway), test_gnome.py and test_kde.py.
 
-    region_e2e.py --driver PATH [--kapto PATH] [--pointer PATH] [--input PATH] TEST
-
---input is KWin's fake-input helper (kde_input.c).
-
-Each TEST starts one desktop and runs its cases there, one program run
+Each test starts one desktop and runs its cases there, one program run
 each. The driver's picture is not the screen's: whatever its overlay shows
 or gives back can only have come from it, never from a grab of the screen.
 kapto's pictures are compared with the screen as it was before.
 """
 
-import argparse
 import os
-import shutil
 import subprocess
-import sys
-import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Desktop, TwoMonitors  # noqa: E402
-from waiting import Failure, wait_for  # noqa: E402
-from wayland_session import WaylandSession, make_pattern  # noqa: E402
+from waiting import check, wait_for
+from wayland_session import make_pattern
 
 TITLE = "Kapto Region"
 # Where the pointer waits on GNOME and KWin: away from every selection
@@ -35,23 +25,16 @@ TITLE = "Kapto Region"
 PARK = (5, 700)
 
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 class XDesk:
     """Xvfb, with or without openbox, driven by xdotool in device pixels."""
     scale = 1
 
-    def __init__(self, driver, wm, backdrop=False, kapto=None):
+    def __init__(self, xvfb, driver, wm, backdrop=False):
+        """xvfb: the fixture that starts the desktop."""
         self.driver = driver
-        self.d = Desktop(kapto or driver, tray=False, backdrop=backdrop, wm=wm)
+        self.d = xvfb(tray=False, backdrop=backdrop, wm=wm)
         self.root = self.d.root
         self.size = (1024, 768)
-
-    def close(self):
-        self.d.close()
 
     def start(self, argv, env=None):
         return subprocess.Popen(argv, env=dict(self.d.env, **(env or {})),
@@ -91,18 +74,15 @@ class XDesk:
     def pixels(self, png, crop):
         return self.d.pixels(png, crop)
 
-    def logs(self):
-        return self.d.logs()
-
 
 class TwoMonitorDesk(XDesk):
     """One Xorg screen split into two monitors of 800x600 side by side
     (harness.TwoMonitors), without a window manager: an overlay each."""
     MONITORS = [(0, 0, 800, 600), (800, 0, 800, 600)]
 
-    def __init__(self, kapto):
+    def __init__(self, two_monitors):
         self.driver = None
-        self.d = TwoMonitors(kapto, tray=False, wm=False)
+        self.d = two_monitors(tray=False, wm=False)
         self.root = self.d.root
         self.size = (1600, 600)
 
@@ -142,25 +122,16 @@ class ShellDesk:
     size = (1024, 768)
     CORNER = (960, 704, 64, 64)  # the overlay dims it; nothing else draws there
 
-    def __init__(self, make_desktop):
-        """make_desktop(background picture) starts the desktop."""
-        # The picture lives as long as the desk: the desktop reads it when
-        # it likes.
-        self.pictures = tempfile.mkdtemp(prefix="kapto-region-")
-        try:
-            self.background = noise(os.path.join(self.pictures, "noise.png"), self.size)
-            self.d = make_desktop(self.background)
-        except BaseException:
-            shutil.rmtree(self.pictures)
-            raise
+    def __init__(self, make_desktop, folder):
+        """make_desktop(background picture) starts the desktop; the picture
+        is made in `folder`, which lasts as long as the desk (the desktop
+        reads it when it likes)."""
+        self.background = noise(os.path.join(folder, "noise.png"), self.size)
+        self.d = make_desktop(self.background)
         self.root = self.d.root
-        try:
-            self.prepare()
-            self.corner = rgb(self.d.steady_screen(os.path.join(self.root, "steady.png")),
-                              self.CORNER)
-        except BaseException:
-            self.close()
-            raise
+        self.prepare()
+        self.corner = rgb(self.d.steady_screen(os.path.join(self.root, "steady.png")),
+                          self.CORNER)
 
     def prepare(self):
         """What the input needs before kapto starts."""
@@ -184,23 +155,15 @@ class ShellDesk:
     def park(self):
         """Nothing to do: the desktop's screenshot has no pointer."""
 
-    def close(self):
-        self.d.close()
-        shutil.rmtree(self.pictures)
-
-    def logs(self):
-        return self.d.logs()
-
 
 class GnomeDesk(ShellDesk):
     """Headless GNOME Shell: kapto takes the screen through the desktop
     portal (allowed beforehand); mutter's virtual pointer and keyboard."""
     TOP_BAR = (0, 0, 1024, 32)
 
-    def __init__(self):
-        from gnome_desktop import GnomeDesktop  # needs python3-gi
-        super().__init__(lambda background: GnomeDesktop(background=background,
-                                                         permission="yes"))
+    def __init__(self, gnome, folder):
+        super().__init__(lambda background: gnome(background=background, permission="yes"),
+                         folder)
 
     def prepare(self):
         # GNOME draws the picture as it is, under its top bar.
@@ -224,10 +187,9 @@ class KdeDesk(ShellDesk):
     """Headless KWin: kapto takes the screen through KWin's screenshot
     interface; the input goes through its fake-input protocol (kde_input)."""
 
-    def __init__(self, kapto, tool):
-        from kde_desktop import KdeDesktop
+    def __init__(self, kwin, kapto, tool, folder):
         self.kapto, self.tool = kapto, tool
-        super().__init__(lambda background: KdeDesktop(background=background))
+        super().__init__(lambda background: kwin(background=background), folder)
 
     def prepare(self):
         self.d.authorise(self.kapto)
@@ -248,16 +210,13 @@ class WaylandDesk:
     """Headless sway, driven by a virtual pointer (in logical pixels) and
     wtype."""
 
-    def __init__(self, driver, pointer, scale, backdrop=False):
+    def __init__(self, sway, driver, pointer, scale, backdrop=False):
+        """sway: the fixture that starts the session."""
         self.driver = driver
         self.scale = scale
-        self.s = WaylandSession(scale=scale, portal=False, tray=False, pointer=pointer,
-                                backdrop=backdrop)
+        self.s = sway(scale=scale, portal=False, tray=False, pointer=pointer, backdrop=backdrop)
         self.root = self.s.root
         self.size = (self.s.size[0] * scale, self.s.size[1] * scale)
-
-    def close(self):
-        self.s.close()
 
     def start(self, argv, env=None):
         # The session's own log keeps standard error away from the pipe.
@@ -297,9 +256,6 @@ class WaylandDesk:
 
     def pixels(self, png, crop):
         return self.s.pixels(png, crop)
-
-    def logs(self):
-        return self.s.logs()
 
 
 class Cases:
@@ -505,200 +461,3 @@ def region_from_the_menu(desk):
     region(lambda: (desk.drag((10, 10), (50, 50)), desk.key("Escape")))
     check(desk.pixels(copied(), (0, 0, rect[2], rect[3])) == before,
           "Escape changed the picture")
-
-
-def test_x11_command(args):
-    desk = XDesk(args.driver, wm=True, backdrop=True, kapto=args.kapto)
-
-    def run():
-        c = Command(desk, args.kapto)
-        c.drag_and_return((97, 101), (431, 333))
-        c.escape()
-        region_from_the_menu(desk)
-    return desk, run
-
-
-def test_x11_command_two_monitors(args):
-    """An overlay on each monitor; the drag crosses from one to the other."""
-    desk = TwoMonitorDesk(args.kapto)
-
-    def run():
-        c = Command(desk, args.kapto)
-        c.drag_and_return((611, 203), (1013, 447))
-        c.escape()
-    return desk, run
-
-
-def test_gnome_command(args):
-    """Below GNOME's top bar, whose clock may turn meanwhile."""
-    desk = GnomeDesk()
-
-    def run():
-        c = Command(desk, args.kapto)
-        c.drag_and_return((97, 101), (431, 333))
-        c.escape()
-    return desk, run
-
-
-def test_kde_command(args):
-    desk = KdeDesk(args.kapto, args.input)
-
-    def run():
-        c = Command(desk, args.kapto)
-        c.drag_and_return((431, 333), (97, 101))
-        c.escape()
-    return desk, run
-
-
-def test_wayland_command_scale_2(args):
-    desk = WaylandDesk(args.driver, args.pointer, scale=2, backdrop=True)
-
-    def run():
-        c = Command(desk, args.kapto)
-        c.drag_and_return((40, 60), (560, 380))
-        c.escape()
-    return desk, run
-
-
-def test_x11(args):
-    desk = XDesk(args.driver, wm=True)
-
-    def run():
-        c = Cases(desk)
-        c.drag_and_return((12, 14), (150, 110))
-        c.redo_and_double_click()
-        c.cancel()
-        c.keyboard((61, 47))
-    return desk, run
-
-
-def test_x11_without_window_manager(args):
-    """Also at a fractional scale, where Qt's logical pixels are 1.5 device
-    pixels: the overlay still shows and takes device pixels."""
-    desk = XDesk(args.driver, wm=False)
-
-    def run():
-        plain = Cases(desk)
-        plain.drag_and_return((151, 111), (13, 15))
-        plain.cancel()
-        scaled = Cases(desk, env={"QT_SCALE_FACTOR": "1.5"})
-        scaled.drag_and_return((13, 15), (151, 111))
-        scaled.keyboard((101, 77))
-    return desk, run
-
-
-def test_wayland(args):
-    desk = WaylandDesk(args.driver, args.pointer, scale=1)
-
-    def run():
-        c = Cases(desk)
-        c.drag_and_return((12, 14), (150, 110))
-        c.cancel()
-        c.keyboard((61, 47))
-    return desk, run
-
-
-def test_wayland_scale_2(args):
-    desk = WaylandDesk(args.driver, args.pointer, scale=2)
-
-    def run():
-        c = Cases(desk)
-        c.drag_and_return((14, 16), (150, 110))
-        c.keyboard((100, 80))
-    return desk, run
-
-
-def test_wayland_command_mixed_scales(args):
-    """A screen of scale 1 beside one of scale 2: the frozen picture holds
-    the first enlarged 2x2, yet its overlay shows its own pixels one to one
-    (not a corner of the enlarged picture), and a drag there takes the
-    enlarged pixels of what it covered."""
-    desk = WaylandDesk(args.driver, args.pointer, scale=1, backdrop=True)
-    second, second_size = "HEADLESS-2", (640, 480)  # logical pixels, beside the first
-
-    def run():
-        s = desk.s
-        s.command("create_output")
-        s.command("output %s mode %dx%d position %d 0 scale 2 bg #205080 solid_color"
-                  % ((second,) + tuple(2 * v for v in second_size) + (desk.size[0],)))
-        s.span_pointer((desk.size[0] + second_size[0], desk.size[1]))
-        first = os.path.join(desk.root, "first.png")
-        # The first output draws its backdrop anew once the layout changed.
-        wait_for("the first output's backdrop", lambda: s.run(
-            ["grim", "-o", "HEADLESS-1", first]) is not None and s.same_image(first, s.backdrop))
-        rect = (600, 400, 300, 220)  # device pixels of the first screen, its lower right
-        before = desk.pixels(first, rect)
-
-        def shown_one_to_one():
-            now = os.path.join(desk.root, "shown-%d.png" % len(os.listdir(desk.root)))
-            s.run(["grim", "-o", "HEADLESS-1", now])
-            return desk.pixels(now, rect) == before
-
-        def drag():
-            wait_for("an overlay over each screen", lambda: len(
-                [n for n, _ in s.views() if n.get("name") == TITLE and n.get("fullscreen_mode")])
-                == 2)
-
-            # Again while the selection does not show: the press may come
-            # before the overlay under the pointer takes pointer events.
-            def dragged():
-                desk.drag(rect[:2], (rect[0] + rect[2], rect[1] + rect[3]))
-                try:
-                    return wait_for("the selection shown one to one", shown_one_to_one,
-                                    timeout=5)
-                except Failure:
-                    return None
-            wait_for("the dragged selection shown one to one", dragged, timeout=60, interval=0)
-            desk.key("Return")
-        c = Command(desk, args.kapto)
-        status, err, out = c.run(drag)
-        check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
-        doubled = s.run(["convert", first, "-crop", "%dx%d+%d+%d" % (rect[2:] + rect[:2]),
-                         "+repage", "-sample", "200%", "-depth", "8", "rgb:-"], binary=True)
-        check(desk.pixels(out, None) == doubled,
-              "the picture is not the dragged pixels enlarged as the screens are composed")
-
-        # The keys move the pointer by a device pixel of the screen it is
-        # on: two picture pixels across and down on the enlarged first one.
-        def keys():
-            desk.key("space")
-            desk.key("Right", 3)
-            desk.key("Down", 2)
-            desk.key("space")
-            desk.key("Return")
-        status, err, out = c.run(keys)
-        check(status == 0, "kapto --region ended with status %d: %r" % (status, err))
-        check(s.image_size(out) == (6, 4), "three by two key steps took %dx%d picture pixels, "
-              "not three by two device pixels" % s.image_size(out))
-        keyed = desk.pixels(out, None)
-        check(all(keyed[3 * (y * 6 + x):3 * (y * 6 + x + 1)]
-                  == keyed[3 * (y // 2 * 2 * 6 + x // 2 * 2):3 * (y // 2 * 2 * 6 + x // 2 * 2 + 1)]
-                  for y in range(4) for x in range(6)),
-              "the keys' selection does not start on a device pixel's first picture pixel")
-    return desk, run
-
-
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--driver", required=True)
-    parser.add_argument("--pointer")
-    parser.add_argument("--kapto")
-    parser.add_argument("--input")
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    desk, run = TESTS[args.test](args)
-    try:
-        run()
-    except Failure:
-        sys.stderr.write(desk.logs())
-        raise
-    finally:
-        desk.close()
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()

@@ -1,34 +1,28 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the kapto binary on X desktops out of the ordinary:
 no window manager, a tray host that went away, an 8-bit screen.
 
-    kapto_x11_edges_e2e.py --kapto PATH TEST
-
-Tests and labels are set up by CMake (ctest -L e2e). Each TEST starts its own
-Xvfb and whatever else its desktop has (see harness.py).
+Each test starts its own Xvfb and whatever else its desktop has (see
+harness.py).
 """
 
-import argparse
 import glob
 import os
 import signal
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import HERE, Desktop, Failure, wait_for, wait_stable  # noqa: E402
+import pytest
+
+from harness import HERE, Failure, wait_for, wait_stable
+from waiting import check
+
+pytestmark = pytest.mark.group("x11")
 
 FORM_ORIGIN = (369, 123)  # the form's client area, without a window manager
 # The Window tool button in client pixels (the tool bar's ninth button).
 WINDOW_BUTTON = (290, 32)
 # The report, as kapto also writes it to its standard error.
 NO_WINDOW_IN_FRONT = "kapto: Cannot capture the window: no window is in front\n"
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def start(d, argv):
@@ -78,12 +72,13 @@ def copy_picture(d, focus):
 
 # --- the tests -----------------------------------------------------------------
 
-def test_window_in_front_without_window_manager(d):
+def test_window_in_front_without_window_manager(xvfb):
     """No window manager: when kapto hides, the focus goes back to the root,
     which hands keys to the window under the pointer: that window is the one
     in front. Moved so that the pointer rests on the bare root, nothing is in
     front: kapto says so and keeps its picture. (A focus held by a window
     is tested against the X server in foreground_window_test.cpp.)"""
+    d = xvfb(tray=False, wm=False, backdrop=False)
     start(d, ["xlogo", "-geometry", "200x150+560+100", "-bw", "0", "-title", "kapto-other",
               "-render", "-fg", "#1d3f8f", "-bg", "#f4c430"])
     wait_for("the other window", lambda: d.search("--name", "^kapto-other$"))
@@ -127,11 +122,12 @@ def start_tray_host(d):
     return host
 
 
-def test_minimise_after_the_tray_host_left(d):
+def test_minimise_after_the_tray_host_left(xvfb):
     """The tray host ends while kapto sits in it: the window comes back at
     its bounds. With no host, minimise minimises as usual (taskbar entry
     kept, restored by the window manager at the same bounds). Once a host is
     back, minimise hides in the tray again and the icon restores."""
+    d = xvfb(tray=False)
     host = start_tray_host(d)
     d.start_kapto()
     d.tray_icon()
@@ -164,10 +160,11 @@ def test_minimise_after_the_tray_host_left(d):
     back("restored from the tray")
 
 
-def test_minimise_after_the_status_notifier_host_left(d):
+def test_minimise_after_the_status_notifier_host_left(xvfb):
     """The same with a StatusNotifierItem host (on the session bus, where
     the toolkit keeps its first answer): once the watcher has gone, minimise
     minimises as usual and the window manager restores."""
+    d = xvfb(tray=False)
     bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
                            env=d.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                            start_new_session=True)
@@ -194,10 +191,11 @@ def test_minimise_after_the_status_notifier_host_left(d):
     wait_for("the former bounds", lambda: d.outer(d.main) == before, timeout=5)
 
 
-def test_eight_bit_screen(d):
+def test_eight_bit_screen(xvfb):
     """An 8-bit PseudoColor screen offers no visual the window can be drawn
     in: kapto says why and ends with status 1 (no black window, no crash in
     a dialog later)."""
+    d = xvfb(tray=False, wm=False, backdrop=False, depth=8)
     kapto = d.start_kapto(wait=False)
     try:
         status = kapto.wait(60)
@@ -208,31 +206,3 @@ def test_eight_bit_screen(d):
     check("kapto: cannot show its window on this X screen, which is 8 bits deep" in log
           and "Run the X server at a depth of 16 or 24 bits." in log, "kapto said %r" % log)
     check("engine == 0" not in log, "kapto painted without a paint engine")
-
-
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-DESKTOPS = {
-    "window_in_front_without_window_manager": dict(tray=False, wm=False, backdrop=False),
-    "minimise_after_the_tray_host_left": dict(tray=False),
-    "minimise_after_the_status_notifier_host_left": dict(tray=False),
-    "eight_bit_screen": dict(tray=False, wm=False, backdrop=False, depth=8),
-}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    with Desktop(args.kapto, **DESKTOPS[args.test]) as d:
-        try:
-            TESTS[args.test](d)
-        except Failure:
-            d.screenshot(os.path.join(os.getcwd(), "e2e-x11-%s-failure.png" % args.test))
-            sys.stderr.write(d.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()

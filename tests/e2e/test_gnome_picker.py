@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of kapto's window capture through the desktop portal's
 own picker, and of what kapto says when the portal fails it, on a private
@@ -11,20 +10,20 @@ in turn, each starting once kapto is back from the one before:
 - the message of a refused permission can be selected and copied;
 - a portal that leaves the bus while its picker is open is said at once.
 
-    gnome_picker_e2e.py --kapto PATH [CASE...]
-
 The picker is clicked through mutter's virtual pointer at the places its
 dialogs take on a 1024x768 screen.
 """
 
-import argparse
 import os
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gnome_desktop import Failure, GnomeDesktop, wait_for  # noqa: E402
+import pytest
+
+from gnome_desktop import Failure, wait_for
+from waiting import check
+
+pytestmark = [pytest.mark.wayland, pytest.mark.gnome, pytest.mark.time_limit(300)]
 
 TARGET_COLOUR = (0x30, 0x70, 0xb0)
 TARGET_SIZE = (300, 200)  # its content, under its header bar
@@ -44,6 +43,7 @@ import gi
 gi.require_version("Gtk", "3.0")
 gi.require_version("Gdk", "3.0")
 from gi.repository import Gdk, Gtk
+
 window = Gtk.Window(title="Target")
 window.set_titlebar(Gtk.HeaderBar(title="Target", show_close_button=True))
 content = Gtk.Box(name="content")
@@ -56,11 +56,6 @@ window.connect("destroy", Gtk.main_quit)
 window.show_all()
 Gtk.main()
 """ % (TARGET_SIZE + TARGET_COLOUR)
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Picker:
@@ -284,41 +279,28 @@ def portal_leaving_is_said(p):
     check(p.d.kapto.poll() is None, "kapto ended")
 
 
-CASES = {case.__name__: case for case in (
-    window_without_its_shadow, cancel_is_quiet, command_line_cancel_ends_with_3,
-    refusal_can_be_copied, portal_leaving_is_said)}
+CASES = (window_without_its_shadow, cancel_is_quiet, command_line_cancel_ends_with_3,
+         refusal_can_be_copied, portal_leaving_is_said)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("cases", nargs="*", metavar="CASE",
-                        help="the cases to run, of %s (all when none is named)"
-                        % ", ".join(CASES))
-    args = parser.parse_args()
-    unknown = [name for name in args.cases if name not in CASES]
-    if unknown:
-        parser.error("no case " + ", ".join(unknown))
-    with GnomeDesktop(permission="yes") as d:
-        empty = d.steady_screen(os.path.join(d.root, "empty.png"))
-        target = d._start(["/usr/bin/python3", "-c", TARGET_WINDOW])
-        wait_for("the target window", lambda: target.poll() is None and not d.same_pictures(
-            empty, d.screenshot(os.path.join(d.root, "target.png"))))
-        d.start_kapto(os.path.abspath(args.kapto))
-        p = Picker(d, os.path.abspath(args.kapto))
-        failed = []
-        # Each case is tried even when one before it failed, so that a report
-        # names every one that fails.
-        for case in (CASES[name] for name in args.cases or CASES):
-            try:
-                case(p)
-                print("passed", case.__name__, flush=True)
-            except Failure as failure:
-                print("FAILED %s: %s" % (case.__name__, failure), flush=True)
-                failed.append(case.__name__)
-        if failed:
-            raise Failure("failed: " + ", ".join(failed))
+def test_window_picker(gnome, kapto):
+    """The cases in turn on one desktop, with a window to pick beside
+    kapto's. Each case is tried even when one before it failed, so that a
+    report names every one that fails."""
+    d = gnome(permission="yes")
+    empty = d.steady_screen(os.path.join(d.root, "empty.png"))
+    target = d._start(["/usr/bin/python3", "-c", TARGET_WINDOW])
+    wait_for("the target window", lambda: target.poll() is None and not d.same_pictures(
+        empty, d.screenshot(os.path.join(d.root, "target.png"))))
+    d.start_kapto(kapto)
+    p = Picker(d, kapto)
+    failed = []
+    for case in CASES:
+        try:
+            case(p)
+            print("passed", case.__name__, flush=True)
+        except Failure as failure:
+            print("FAILED %s: %s" % (case.__name__, failure), flush=True)
+            failed.append(case.__name__)
+    check(not failed, "failed: " + ", ".join(failed))
 
-
-if __name__ == "__main__":
-    main()

@@ -1,33 +1,26 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end tests of the kapto binary on a private headless Wayland desktop.
-
-    kapto_wayland_e2e.py --kapto PATH --plain-window PATH TEST
-
-Tests and labels are set up by CMake (ctest -L wayland). Each TEST starts its
-own sway session and kapto (see wayland_session.py).
+Each test starts its own sway session and kapto (see wayland_session.py).
 """
 
-import argparse
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wayland_session import Failure, WaylandSession, wait_for  # noqa: E402
-from waiting import wait_stable  # noqa: E402
+import pytest
+
+from waiting import check, wait_for, wait_stable
+
+pytestmark = pytest.mark.wayland
 
 PLAIN = (300, 200, "#3070b0", (0x30, 0x70, 0xb0))
 FORM_SIZE = (483, 340)  # the main window's surface at first start
 
 
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 class Run:
-    def __init__(self, args, session):
-        self.args = args
+    """kapto and the window of one colour on a sway session; `programs`
+    holds their paths."""
+
+    def __init__(self, programs, session):
+        self.args = programs
         self.s = session
         self.kapto = None
 
@@ -71,9 +64,10 @@ FLOAT_KAPTO = ('for_window [app_id="kapto"] floating enable',
                'for_window [title="^plain$"] floating enable')
 
 
-def test_capture_desktop_and_copy(r):
+def test_capture_desktop_and_copy(sway, programs):
     """Desktop capture equals the screen exactly, kapto's own window (floating
     over the backdrop) is not in it, and Ctrl+C puts it on the clipboard."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     r.start_kapto()
     r.capture("Get Desktop")
     picture = r.copy_picture()
@@ -82,9 +76,10 @@ def test_capture_desktop_and_copy(r):
     check(r.s.same_image(picture, r.s.backdrop), "the picture differs from the screen")
 
 
-def test_capture_window(r):
+def test_capture_window(sway, programs):
     """Window capture equals the focused window's frame, title bar and
     borders included, and holds nothing of kapto's window."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     r.start_plain_window((40, 50))
     # The frame as it looks with the focus (kapto goes elsewhere).
     frame = r.s.frame(r.s.view(title="plain"))
@@ -126,10 +121,11 @@ def copy_on_x(r, x, window):
     r.s.run(["xdotool", "windowfocus", "--sync", window, "key", "ctrl+c"], env=x)
 
 
-def test_xwayland_without_screencopy_uses_the_portal(r):
+def test_xwayland_without_screencopy_uses_the_portal(sway, programs):
     """Qt forced onto Xwayland: the X11 path (whose root holds none of the
     Wayland windows) is not used; without screencopy the portal takes the
     picture, which equals the screen."""
+    r = Run(programs, sway(xwayland=True))
     x = xwayland_kapto(r)
     r.s.tray_menu("Get Desktop")
     r.s.wait_gone(title="Kapto")
@@ -142,10 +138,11 @@ def test_xwayland_without_screencopy_uses_the_portal(r):
     check(r.s.same_image(picture, r.s.backdrop), "the picture differs from the screen")
 
 
-def test_no_capture_path_is_reported(r):
+def test_no_capture_path_is_reported(sway, programs):
     """No screencopy, no KWin, no portal: the capture ends in the error report,
     not in a picture, and kapto goes on. (The report's text is not read back:
     Ctrl+C in the box did not reach the X clipboard here.)"""
+    r = Run(programs, sway(xwayland=True, portal=False))
     x = xwayland_kapto(r)
     main = wait_for("kapto's X window", lambda: x_windows(r, x))
     r.s.tray_menu("Get Desktop")
@@ -153,10 +150,11 @@ def test_no_capture_path_is_reported(r):
     check(r.kapto.poll() is None, "kapto ended")
 
 
-def test_tray_activation_restores(r):
+def test_tray_activation_restores(sway, programs):
     """The desktop hides the window (sway's scratchpad, unseen by kapto); the
     tray's activation brings it back, and so does Restore in the tray's
     menu."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     r.start_kapto()
     service, item = wait_for("kapto's item in the tray", r.s.tray_items)[0]
     activate = ["gdbus", "call", "--session", "--dest", service, "--object-path", item,
@@ -168,10 +166,11 @@ def test_tray_activation_restores(r):
         r.s.wait_for_view(pid=r.kapto.pid, title="Kapto", size=FORM_SIZE)
 
 
-def test_size_kept_across_restarts(r):
+def test_size_kept_across_restarts(sway, programs):
     """Wayland windows cannot place themselves: only the size is stored, and
     it comes back. The settings file is kapto's own from the first start
     on: it holds no Top and Left, which must not stop the size being read."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO))
     settings = os.path.join(r.s.root, "config", "Varnel", "kapto.conf")
 
     def surface():
@@ -199,10 +198,11 @@ def test_size_kept_across_restarts(r):
     check(stored == wanted, "second exit stored %r" % stored)
 
 
-def test_natural_size_on_a_scaled_output(r):
+def test_natural_size_on_a_scaled_output(sway, programs):
     """Output scale 2: the desktop capture holds the screen's device pixels,
     and natural size shows one picture pixel per screen pixel (the
     backdrop's one-pixel checkerboard comes out as it is)."""
+    r = Run(programs, sway(sway_config=FLOAT_KAPTO, scale=2))
     r.start_kapto()
     r.capture("Get Desktop")
     picture = r.copy_picture()
@@ -220,33 +220,3 @@ def test_natural_size_on_a_scaled_output(r):
         return any(all(row(screen, w, ox, oy + i) == row(wanted, width, 0, i) for i in range(rows))
                    for oy in range(0, h - rows) for ox in range(0, 16))
     wait_for("the picture shown one to one", shown_one_to_one)
-
-
-TESTS = {name[len("test_"):]: f for name, f in globals().items() if name.startswith("test_")}
-SESSION = {"capture_desktop_and_copy": dict(sway_config=FLOAT_KAPTO),
-           "capture_window": dict(sway_config=FLOAT_KAPTO),
-           "xwayland_without_screencopy_uses_the_portal": dict(xwayland=True),
-           "no_capture_path_is_reported": dict(xwayland=True, portal=False),
-           "tray_activation_restores": dict(sway_config=FLOAT_KAPTO),
-           "size_kept_across_restarts": dict(sway_config=FLOAT_KAPTO),
-           "natural_size_on_a_scaled_output": dict(sway_config=FLOAT_KAPTO, scale=2)}
-
-
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--kapto", required=True)
-    parser.add_argument("--plain-window", required=True)
-    parser.add_argument("test", choices=sorted(TESTS))
-    args = parser.parse_args()
-    with WaylandSession(**SESSION.get(args.test, {})) as s:
-        try:
-            TESTS[args.test](Run(args, s))
-        except Failure:
-            s.grim(os.path.join(os.getcwd(), "wayland-e2e-%s-failure.png" % args.test))
-            sys.stderr.write(s.logs())
-            raise
-    print("passed:", args.test)
-
-
-if __name__ == "__main__":
-    main()
