@@ -23,7 +23,6 @@ import os
 import shutil
 import signal
 import subprocess
-import time
 
 from gi.repository import Gio, GLib
 
@@ -40,7 +39,8 @@ FOCUSED_APP_MENU = (100, 0, 300, 32)
 KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "Up": 0xff52,
            "Right": 0xff53, "Down": 0xff54, "space": 0x20, "Control_L": 0xffe3,
            "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb, "F8": 0xffc5}
-KEY_PACE = 0.04  # seconds between key events
+# mutter's idle monitor of the whole seat, which input events reset.
+IDLE_MONITOR = "/org/gnome/Mutter/IdleMonitor/Core"
 PERMISSION_STORE = ("org.freedesktop.impl.portal.PermissionStore",
                     "/org/freedesktop/impl/portal/PermissionStore",
                     "org.freedesktop.impl.portal.PermissionStore")
@@ -273,27 +273,24 @@ class GnomeDesktop(DesktopBase):
 
     def key(self, *chords):
         """Presses each chord ("Alt_L+e", "Down", "Control_L+c") in turn on
-        the virtual keyboard, releasing its keys in reverse order. Key
-        events are paced as a typist's are: a program given a modifier and
-        its key in the same instant may see them in either order."""
-        session = self._remote_session()
-        iface = "org.gnome.Mutter.RemoteDesktop.Session"
+        the virtual keyboard, releasing its keys in reverse order, each
+        event once mutter has taken the one before (see _input): a program
+        given a modifier and its key in the same instant may see them in
+        either order."""
         for chord in chords:
             names = chord.split("+")
             for name, down in [(n, True) for n in names] + [(n, False) for n in reversed(names)]:
-                self.call("org.gnome.Mutter.RemoteDesktop", session, iface, "NotifyKeyboardKeysym",
-                          GLib.Variant("(ub)", (KEYSYMS.get(name, ord(name[0])), down)))
-                time.sleep(KEY_PACE)
+                self._input("NotifyKeyboardKeysym", "(ub)",
+                            (KEYSYMS.get(name, ord(name[0])), down))
 
     def pointer_move(self, x, y):
         """Moves mutter's virtual pointer to (x, y), from the top left
         corner where it is pushed first."""
-        self._pointer("NotifyPointerMotionRelative", "(dd)", (-100000.0, -100000.0))
-        self._pointer("NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
+        self._input("NotifyPointerMotionRelative", "(dd)", (-100000.0, -100000.0))
+        self._input("NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
 
     def pointer_button(self, down):
-        self._pointer("NotifyPointerButton", "(ib)", (0x110, down))  # BTN_LEFT
-        time.sleep(0.05)
+        self._input("NotifyPointerButton", "(ib)", (0x110, down))  # BTN_LEFT
 
     def pointer_click(self, x, y):
         self.pointer_move(x, y)
@@ -303,15 +300,35 @@ class GnomeDesktop(DesktopBase):
     def pointer_drag(self, start, end):
         self.pointer_move(*start)
         self.pointer_button(True)
-        self._pointer("NotifyPointerMotionRelative", "(dd)",
-                      (float(end[0] - start[0]), float(end[1] - start[1])))
-        time.sleep(0.05)
+        self._input("NotifyPointerMotionRelative", "(dd)",
+                    (float(end[0] - start[0]), float(end[1] - start[1])))
         self.pointer_button(False)
 
-    def _pointer(self, method, signature, args):
-        self.call("org.gnome.Mutter.RemoteDesktop", self._remote_session(),
-                  "org.gnome.Mutter.RemoteDesktop.Session", method,
-                  GLib.Variant(signature, args))
+    def _input(self, method, signature, args):
+        """Sends one event of the virtual keyboard or pointer and returns
+        once mutter has handled it as the user's: its idle monitor, which
+        every input event resets, fires a watch set just before (the
+        method's own reply comes as soon as the event is queued)."""
+        fired = []
+        subscription = self.bus.signal_subscribe(
+            None, "org.gnome.Mutter.IdleMonitor", "WatchFired", IDLE_MONITOR, None,
+            Gio.DBusSignalFlags.NONE, lambda *signal: fired.append(signal[5].unpack()[0]))
+        try:
+            watch = self.call("org.gnome.Mutter.IdleMonitor", IDLE_MONITOR,
+                              "org.gnome.Mutter.IdleMonitor", "AddUserActiveWatch").unpack()[0]
+            self.call("org.gnome.Mutter.RemoteDesktop", self._remote_session(),
+                      "org.gnome.Mutter.RemoteDesktop.Session", method,
+                      GLib.Variant(signature, args))
+            context = GLib.MainContext.default()
+
+            def handled():
+                while context.iteration(False):
+                    pass
+                return watch in fired
+            wait_for("mutter to handle %s%s" % (method, args), handled, timeout=20,
+                     interval=0.002)
+        finally:
+            self.bus.signal_unsubscribe(subscription)
 
     def _remote_session(self):
         if self._remote is None:

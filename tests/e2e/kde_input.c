@@ -9,12 +9,15 @@
 //   move:X,Y            pointer to X,Y of the output
 //   click               left button press and release
 //   down, up            left button press, release (a drag between moves)
+// Every event is followed by a round trip: KWin handles a client's requests
+// in order and answers the round trip after the event, so it has delivered
+// the event (a pointer's enter and motion, a modifier's state) to the
+// program under it before the next one is sent.
 #include <linux/input-event-codes.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
-#include <unistd.h>
 #include <wayland-client.h>
 
 #include "fake-input-client-protocol.h"
@@ -47,11 +50,9 @@ static int key_code(const char* name) {
   return -1;
 }
 
-// Each event is followed by a round trip, so KWin has taken it before the next.
 static void key(struct wl_display* display, int code, int pressed) {
   org_kde_kwin_fake_input_keyboard_key(input, (uint32_t)code, (uint32_t)pressed);
   wl_display_roundtrip(display);
-  usleep(20000);  // a typist's pace: Qt may reorder a modifier and its key sent together
 }
 
 int main(int argc, char** argv) {
@@ -90,17 +91,12 @@ int main(int argc, char** argv) {
       }
       org_kde_kwin_fake_input_pointer_motion_absolute(input, wl_fixed_from_double(x),
                                                       wl_fixed_from_double(y));
-      wl_display_roundtrip(display);
-      usleep(50000);  // the program sees the pointer enter before a click
     } else if (strcmp(step, "click") == 0) {
       org_kde_kwin_fake_input_button(input, BTN_LEFT, 1);
       wl_display_roundtrip(display);
-      usleep(50000);
       org_kde_kwin_fake_input_button(input, BTN_LEFT, 0);
     } else if (strcmp(step, "down") == 0 || strcmp(step, "up") == 0) {
       org_kde_kwin_fake_input_button(input, BTN_LEFT, strcmp(step, "down") == 0);
-      wl_display_roundtrip(display);
-      usleep(50000);  // as after a move: the program takes the button where the pointer is
     } else {
       fprintf(stderr, "kde_input: unknown step %s\n", step);
       return 1;

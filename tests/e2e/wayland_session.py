@@ -37,7 +37,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SIZE = (1024, 768)
 OUTPUT = "HEADLESS-1"
 IPC_MAGIC = b"i3-ipc"
-IPC_COMMAND, IPC_GET_OUTPUTS, IPC_GET_TREE = 0, 3, 4
+IPC_COMMAND, IPC_GET_OUTPUTS, IPC_GET_TREE, IPC_GET_INPUTS = 0, 3, 4, 100
+# How long the session's held keyboard (a sleeping wtype) lasts: longer
+# than any test, in milliseconds.
+KEYBOARD_HELD_MS = 3600 * 1000
 
 
 def make_pattern(path, size):
@@ -78,6 +81,7 @@ class WaylandSession(DesktopBase):
                 pattern(self.backdrop, (size[0] * scale, size[1] * scale))
                 os.chmod(self.backdrop, 0o644)
             self._start_sway(xwayland, sway_config)
+            self._hold_keyboard()
             self._start_bus(activation=portal)
             if portal:
                 self._start_portals()
@@ -158,6 +162,17 @@ class WaylandSession(DesktopBase):
                                          "XDG_RUNTIME_DIR=" + wl, "xhost",
                                          "+si:localuser:root"],
                                check=True, capture_output=True, timeout=30)
+
+    def _hold_keyboard(self):
+        """A virtual keyboard that stays for the whole session, before any
+        client. sway's seat has a keyboard only while a keyboard device
+        exists, and a client binds its keyboard only once told the seat has
+        one: with a device made by each wtype alone, the first key of every
+        call reached a client not yet listening. wtype sleeping for longer
+        than any test holds one; sway lists it once it is the seat's."""
+        self._start("wtype-keyboard", ["wtype", "-s", str(KEYBOARD_HELD_MS)])
+        wait_for("the held keyboard on sway's seat", lambda: any(
+            device.get("type") == "keyboard" for device in self.ipc(IPC_GET_INPUTS)))
 
     def _start_bus(self, activation):
         # Without activation the bus finds no service files, so that no portal
@@ -332,8 +347,10 @@ class WaylandSession(DesktopBase):
     # --- input -------------------------------------------------------------
 
     def keys(self, *args):
-        """wtype with a pause first (without it wtype loses the first key)."""
-        self.run(["wtype", "-s", "200"] + list(args))
+        """wtype `args`: it returns once sway has taken every key (a round
+        trip after each), which goes to a client that has its keyboard
+        already (see _hold_keyboard)."""
+        self.run(["wtype"] + list(args))
 
     def pointer(self, *commands):
         """Runs commands of the virtual pointer ("move X Y", "click [N]"), each
