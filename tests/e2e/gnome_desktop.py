@@ -23,6 +23,7 @@ import os
 import shutil
 import signal
 import subprocess
+import time
 
 from gi.repository import Gio, GLib
 
@@ -41,6 +42,10 @@ KEYSYMS = {"Tab": 0xff09, "Return": 0xff0d, "Escape": 0xff1b, "Left": 0xff51, "U
            "Alt_L": 0xffe9, "Shift_L": 0xffe1, "Super_L": 0xffeb, "F8": 0xffc5}
 # mutter's idle monitor of the whole seat, which input events reset.
 IDLE_MONITOR = "/org/gnome/Mutter/IdleMonitor/Core"
+# The pace of virtual input after mutter has handled an event (see _input):
+# seconds after a key event, and after a button's press or release.
+KEY_PACE = 0.04
+BUTTON_PACE = 0.05
 PERMISSION_STORE = ("org.freedesktop.impl.portal.PermissionStore",
                     "/org/freedesktop/impl/portal/PermissionStore",
                     "org.freedesktop.impl.portal.PermissionStore")
@@ -274,14 +279,12 @@ class GnomeDesktop(DesktopBase):
     def key(self, *chords):
         """Presses each chord ("Alt_L+e", "Down", "Control_L+c") in turn on
         the virtual keyboard, releasing its keys in reverse order, each
-        event once mutter has taken the one before (see _input): a program
-        given a modifier and its key in the same instant may see them in
-        either order."""
+        event once mutter has handled the one before (see _input)."""
         for chord in chords:
             names = chord.split("+")
             for name, down in [(n, True) for n in names] + [(n, False) for n in reversed(names)]:
                 self._input("NotifyKeyboardKeysym", "(ub)",
-                            (KEYSYMS.get(name, ord(name[0])), down))
+                            (KEYSYMS.get(name, ord(name[0])), down), KEY_PACE)
 
     def pointer_move(self, x, y):
         """Moves mutter's virtual pointer to (x, y), from the top left
@@ -290,7 +293,7 @@ class GnomeDesktop(DesktopBase):
         self._input("NotifyPointerMotionRelative", "(dd)", (float(x), float(y)))
 
     def pointer_button(self, down):
-        self._input("NotifyPointerButton", "(ib)", (0x110, down))  # BTN_LEFT
+        self._input("NotifyPointerButton", "(ib)", (0x110, down), BUTTON_PACE)  # BTN_LEFT
 
     def pointer_click(self, x, y):
         self.pointer_move(x, y)
@@ -301,14 +304,20 @@ class GnomeDesktop(DesktopBase):
         self.pointer_move(*start)
         self.pointer_button(True)
         self._input("NotifyPointerMotionRelative", "(dd)",
-                    (float(end[0] - start[0]), float(end[1] - start[1])))
+                    (float(end[0] - start[0]), float(end[1] - start[1])), BUTTON_PACE)
         self.pointer_button(False)
 
-    def _input(self, method, signature, args):
+    def _input(self, method, signature, args, pace=0):
         """Sends one event of the virtual keyboard or pointer and returns
         once mutter has handled it as the user's: its idle monitor, which
         every input event resets, fires a watch set just before (the
-        method's own reply comes as soon as the event is queued)."""
+        method's own reply comes as soon as the event is queued). Then
+        `pace` seconds more: mutter has sent the event on, but the program
+        has not yet acted on it. Qt opens a menu with the serial of the
+        last input event it has read, so a release read before the menu is
+        shown gets the menu refused (without the pace, a GNOME test's
+        capture from the menu did not come); a wait for the menu itself
+        needs the tests to press and release in separate steps."""
         fired = []
         subscription = self.bus.signal_subscribe(
             None, "org.gnome.Mutter.IdleMonitor", "WatchFired", IDLE_MONITOR, None,
@@ -329,6 +338,7 @@ class GnomeDesktop(DesktopBase):
                      interval=0.002)
         finally:
             self.bus.signal_unsubscribe(subscription)
+        time.sleep(pace)
 
     def _remote_session(self):
         if self._remote is None:

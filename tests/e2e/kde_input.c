@@ -9,15 +9,22 @@
 //   move:X,Y            pointer to X,Y of the output
 //   click               left button press and release
 //   down, up            left button press, release (a drag between moves)
-// Every event is followed by a round trip: KWin handles a client's requests
-// in order and answers the round trip after the event, so it has delivered
-// the event (a pointer's enter and motion, a modifier's state) to the
-// program under it before the next one is sent.
+// Every event is followed by a round trip: KWin has delivered it to the
+// program under it before the next one is sent. That is not yet the
+// program having acted on it: Qt opens a menu with the serial of the last
+// input event it has read, and a release read before the menu is shown
+// gets the menu refused; a click right after a move is lost the same way.
+// So the events keep a typist's pace (measured: without it the KDE tests
+// fail). A wait for the effect itself (a menu shown before the release)
+// needs the tests to press and release in separate steps.
+#define PACE_US 20000
+#define POINTER_PACE_US 50000
 #include <linux/input-event-codes.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 #include "fake-input-client-protocol.h"
@@ -53,6 +60,7 @@ static int key_code(const char* name) {
 static void key(struct wl_display* display, int code, int pressed) {
   org_kde_kwin_fake_input_keyboard_key(input, (uint32_t)code, (uint32_t)pressed);
   wl_display_roundtrip(display);
+  usleep(PACE_US);
 }
 
 int main(int argc, char** argv) {
@@ -91,12 +99,17 @@ int main(int argc, char** argv) {
       }
       org_kde_kwin_fake_input_pointer_motion_absolute(input, wl_fixed_from_double(x),
                                                       wl_fixed_from_double(y));
+      wl_display_roundtrip(display);
+      usleep(POINTER_PACE_US);
     } else if (strcmp(step, "click") == 0) {
       org_kde_kwin_fake_input_button(input, BTN_LEFT, 1);
       wl_display_roundtrip(display);
+      usleep(POINTER_PACE_US);
       org_kde_kwin_fake_input_button(input, BTN_LEFT, 0);
     } else if (strcmp(step, "down") == 0 || strcmp(step, "up") == 0) {
       org_kde_kwin_fake_input_button(input, BTN_LEFT, strcmp(step, "down") == 0);
+      wl_display_roundtrip(display);
+      usleep(POINTER_PACE_US);
     } else {
       fprintf(stderr, "kde_input: unknown step %s\n", step);
       return 1;
