@@ -31,6 +31,9 @@ from waiting import Failure, wait_for, wait_stable  # noqa: F401 (the tests take
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1024, 768)
 TWO_MONITORS_CONF = os.path.join(HERE, "two_monitors_xorg.conf")
+# The exit status of a script that cannot run here, which ctest counts as
+# skipped (SKIP_RETURN_CODE); the output tests' scripts end with it.
+SKIP = 77
 
 
 class _XImage(ctypes.Structure):

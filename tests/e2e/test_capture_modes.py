@@ -215,7 +215,7 @@ def test_x11_without_window_manager(xvfb):
     """Bare Xvfb: the desktop still equals the screen; the window in front is
     the one keys go to, under the pointer (the focus is PointerRoot): the
     backdrop, which covers the screen. (Nothing in front: see
-    kapto_x11_edges_e2e.py.)"""
+    test_x11_edges.py.)"""
     d = xvfb(tray=False, wm=False)
     modes_equal_the_screen(d, {succeeds(d, "--list-screens").decode().split()[0]:
                                (0, 0) + SCREEN})

@@ -256,7 +256,7 @@ def test_placement_kept_between_runs(d):
 def test_stored_edge_cases(d):
     """A window stored partly off the screen opens whole on it, and is
     written back so; a bad Left is left out, silently, and the other values
-    applied; exit while maximised writes nothing. (placement_e2e.py holds
+    applied; exit while maximised writes nothing. (test_placement.py holds
     the damaged files.)"""
     d.store_placement(Top="-15", Left="-40", Height="300", Width="450")
     d.start_kapto()
