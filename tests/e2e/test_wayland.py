@@ -7,7 +7,7 @@ import os
 
 import pytest
 
-from waiting import check, wait_for, wait_stable
+from waiting import Failure, check, wait_for, wait_stable
 
 pytestmark = pytest.mark.wayland
 
@@ -53,9 +53,20 @@ class Run:
         """Ctrl+C in kapto's window; the picture from the clipboard as a file."""
         before = self.s.wl_paste()
         self.s.command("[pid=%d] focus" % self.kapto.pid)
-        self.s.keys("-M", "ctrl", "c", "-m", "ctrl")
-        data = wait_for("a new picture on the clipboard",
-                        lambda: (lambda d: d if d and d != before else None)(self.s.wl_paste()))
+
+        # sway gives the window the keyboard at once, but Qt takes the
+        # window's activation a moment later, and a shortcut typed before
+        # goes nowhere (seen on a loaded machine): Ctrl+C again until the
+        # picture comes, as the KWin and GNOME tests do.
+        def copied():
+            self.s.keys("-M", "ctrl", "c", "-m", "ctrl")
+            try:
+                return wait_for("a new picture on the clipboard", lambda: (
+                    lambda d: d if d and d != before else None)(self.s.wl_paste()), timeout=5)
+            except Failure:
+                return None
+        data = wait_for("a new picture on the clipboard after Ctrl+C", copied, timeout=60,
+                        interval=0)
         check(data[:8] == b"\x89PNG\r\n\x1a\n", "no PNG on the clipboard")
         return self.s.write("clipboard-%d.png" % len(os.listdir(self.s.root)), data)
 

@@ -88,7 +88,12 @@ class WaylandSession(DesktopBase):
             if tray:
                 self._start_tray()
             if backdrop:
-                wait_for("the backdrop on the screen", self._backdrop_shown)
+                # Each look reads the whole output and the picture back: at 8K
+                # several seconds on a loaded machine, so the patience grows
+                # with the pixels.
+                pixels = size[0] * scale * size[1] * scale
+                wait_for("the backdrop on the screen", self._backdrop_shown,
+                         timeout=max(30, pixels / 250000))
             if pointer:
                 # Before any client: sway gives its seat a pointer only while
                 # a pointer device exists, and a client that starts without
