@@ -13,7 +13,7 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "app", "tests", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import harness  # noqa: E402
 from wayland_session import WaylandSession  # noqa: E402
 
@@ -56,7 +56,6 @@ with WaylandSession(size=(W, H), portal=False, tray=False) as s:
     compare("grim", [kapto, "--desktop", "--output", "-"], ["grim", "-"], s.env, 1.2)
 
 print("Xvfb, depth 24:")
-harness.SCREEN = (W, H)
-with harness.Desktop(kapto, tray=False, wm=False) as d:
+with harness.Desktop(kapto, tray=False, wm=False, screen=(W, H)) as d:
     compare("import", [kapto, "--desktop", "--output", "-"],
             ["import", "-window", "root", "png:-"], d.env, 0.5)

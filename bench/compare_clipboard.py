@@ -7,7 +7,7 @@ picture, alternating in every round. Target: paste <= 1.2 x export.
 
     bench/compare_clipboard.py BUILD_DIR [ROUNDS]
 
-BUILD_DIR holds app/kapto, app/tests/e2e/kapto_clipboard_tool,
+BUILD_DIR holds app/kapto, tests/e2e/kapto_clipboard_tool,
 bench/kapto-bench and bench/make-desktop-ppm. The picture is shown on a
 private Xvfb of its size (no window manager), captured by Kapto and copied;
 each round copies it anew, so each paste encodes it; a second paste of the
@@ -20,10 +20,9 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "app", "tests", "e2e"))
-import harness  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 from harness import Desktop, wait_for  # noqa: E402
-from kapto_e2e import capture_finished, click_button  # noqa: E402
+from test_kapto import capture_finished, click_button  # noqa: E402
 
 PNG = b"\x89PNG\r\n\x1a\n"
 
@@ -66,7 +65,7 @@ def main():
     build = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 7
     kapto = os.path.join(build, "app", "kapto")
-    tool = os.path.join(build, "app", "tests", "e2e", "kapto_clipboard_tool")
+    tool = os.path.join(build, "tests", "e2e", "kapto_clipboard_tool")
     bench = os.path.join(build, "bench", "kapto-bench")
     out = os.path.join(ROOT, "bench", "out")
     os.makedirs(out, exist_ok=True)
@@ -76,8 +75,7 @@ def main():
     with open(ppm, "rb") as f:
         width, height = (int(v) for v in f.read(64).split()[1:3])
 
-    harness.SCREEN = (width, height)
-    with Desktop(kapto, backdrop=False, tray=False, wm=False) as d:
+    with Desktop(kapto, backdrop=False, tray=False, wm=False, screen=(width, height)) as d:
         xwd = os.path.join(d.root, "desktop.xwd")
         d.run(["convert", ppm, xwd])
         d._start(["xwud", "-in", xwd, "-geometry", "+0+0", "-noclick"])

@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "app", "tests", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from gnome_desktop import GnomeDesktop  # noqa: E402
 from wayland_session import WaylandSession  # noqa: E402
 

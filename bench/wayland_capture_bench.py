@@ -11,7 +11,7 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "app", "tests", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from wayland_session import OUTPUT, WaylandSession  # noqa: E402
 
 W, H = 3840, 2160

@@ -19,9 +19,9 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "app", "tests", "e2e"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 from harness import Desktop, wait_for  # noqa: E402
-from kapto_e2e import BUTTON_X, TOOLBAR_ICON_Y  # noqa: E402
+from test_kapto import BUTTON_X, TOOLBAR_ICON_Y  # noqa: E402
 
 FORMATS = ["gif", "bmp", "jpg", "png"]  # the order of File > Export Image
 

@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                "..", "..", "..", "app", "tests", "e2e"))
+                                "..", "..", "..", "tests", "e2e"))
 from harness import SCREEN, SKIP, Desktop, Failure, wait_for  # noqa: E402,F401
 
 
