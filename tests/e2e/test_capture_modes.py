@@ -106,7 +106,7 @@ def unwritable_pictures_folder(d):
     try:
         os.close(os.open(os.path.join(folder, "kapto-probe.png"),
                          os.O_WRONLY | os.O_CREAT | os.O_EXCL))
-        raise Failure("a file could be made in %s" % folder)
+        pytest.fail("a file could be made in %s" % folder)
     except OSError as e:
         reason = e.strerror
     dirs = os.path.join(d.env["XDG_CONFIG_HOME"], "user-dirs.dirs")
